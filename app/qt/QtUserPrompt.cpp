@@ -1,0 +1,68 @@
+#include "app/qt/QtUserPrompt.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace plotvane {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& title,
+                                    MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent_);
+    switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        default:
+            return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+}
+
+std::optional<std::string> QtUserPrompt::AskText(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::string& preset) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(preset), &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text.toStdString();
+}
+
+}  // namespace plotvane

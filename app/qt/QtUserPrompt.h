@@ -1,0 +1,24 @@
+// Message boxes and the input box on Qt dialogs.
+#pragma once
+
+#include "app/UserPrompt.h"
+
+class QWidget;
+
+namespace plotvane {
+
+class QtUserPrompt : public UserPrompt {
+public:
+    explicit QtUserPrompt(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    MsgAnswer ShowMessage(const std::string& text, const std::string& title, MsgIcon icon,
+                          MsgButtons buttons) override;
+    std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
+                                       const std::string& preset) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace plotvane
