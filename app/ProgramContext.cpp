@@ -1,0 +1,24 @@
+#include "app/ProgramContext.h"
+
+#include "charts/ChartBuilder.h"
+#if __has_include("vrml/Grid.h")
+#include "vrml/Grid.h"
+#else
+namespace plotvane {
+class Grid {};  // stands in until the grid writer exists
+}  // namespace plotvane
+#endif
+
+namespace plotvane {
+
+ProgramContext::ProgramContext(SettingsStore& s, UserPrompt& p, std::string programFolder)
+    : settings(s),
+      prompt(p),
+      options(s, p, std::move(programFolder)),
+      primary(&options),
+      second(&options),
+      definition(std::make_unique<WizardDriver>(*this)) {}
+
+ProgramContext::~ProgramContext() = default;
+
+}  // namespace plotvane
