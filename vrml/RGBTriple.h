@@ -1,0 +1,12 @@
+// A colour as three components in 0..1, the form colours take in the fields of worlds.
+#pragma once
+
+namespace plotvane {
+
+struct RGBTriple {
+    double Red = 0;
+    double Green = 0;
+    double Blue = 0;
+};
+
+}  // namespace plotvane
