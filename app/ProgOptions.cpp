@@ -82,9 +82,13 @@ bool ParseBool(const std::string& text, bool fallback) {
     return fallback;
 }
 
-}  // namespace
-
-namespace {
+// Stores `value` into `field` when it lies within [low, high]; otherwise leaves it alone.
+template <typename T>
+void SetWithin(T& field, T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    if (value >= low && value <= high) {
+        field = value;
+    }
+}
 
 struct FolderInfo {
     const char* key;
@@ -172,7 +176,7 @@ void ProgOptions::WriteFolder(Folder folder, const std::string& path) {
 }
 
 void ProgOptions::LoadOptions() {
-    // Set first: the folder checks below go through the same paths as the setters.
+    // Marked loaded first: the label setters used below would otherwise load again.
     loaded_ = true;
     const Values defaults;
     Values& v = values_;
@@ -298,18 +302,6 @@ std::string ProgOptions::WorkingDirectory() {
 void ProgOptions::SetWorkingDirectory(const std::string& folder) {
     WriteFolder(kWorkingFolder, folder);
 }
-
-namespace {
-
-// Stores `value` into `field` when it lies within [low, high]; otherwise leaves it alone.
-template <typename T>
-void SetWithin(T& field, T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
-    if (value >= low && value <= high) {
-        field = value;
-    }
-}
-
-}  // namespace
 
 int ProgOptions::DataHandling() {
     EnsureLoaded();
