@@ -122,4 +122,16 @@ const ChartOptionInfo* FindChartOption(int type, int option) {
     return &info->options[static_cast<std::size_t>(option)];
 }
 
+std::vector<int> OptionsInBand(int type, bool needsSecondData) {
+    std::vector<int> band;
+    if (const ChartTypeInfo* info = FindChartType(type)) {
+        for (int o = 0; o < info->OptionCount(); ++o) {
+            if (info->options[static_cast<std::size_t>(o)].needsSecondData == needsSecondData) {
+                band.push_back(o);
+            }
+        }
+    }
+    return band;
+}
+
 }  // namespace plotvane

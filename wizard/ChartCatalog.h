@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace plotvane {
 
@@ -47,5 +48,8 @@ const ChartTypeInfo* FindChartType(int type);
 
 // The option `option` of `type`; null when either is out of range.
 const ChartOptionInfo* FindChartOption(int type, int option);
+
+// The options of `type` that do (or do not) use the second data set, in catalogue order.
+std::vector<int> OptionsInBand(int type, bool needsSecondData);
 
 }  // namespace plotvane

@@ -315,6 +315,13 @@ class WizardDriver {
     void ResetWizard();
 
   private:
+    // Names of series i and data point i in the primary data set, by orientation.
+    std::string DataSeriesName(int i) const;
+    void RenameDataSeries(int i, const std::string& name);
+    std::string DataPointName(int i) const;
+    void RenameDataPoint(int i, const std::string& name);
+    bool HasCurrentSeries() const;
+
     ProgramContext& context_;
 
     int chartType_ = -1;

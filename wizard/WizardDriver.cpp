@@ -1,0 +1,803 @@
+#include "wizard/WizardDriver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/Helpers.h"
+#include "app/ProgramContext.h"
+#include "app/UserPrompt.h"
+#include "charts/ChartBuilder.h"
+#include "vrml/Format.h"
+#include "wizard/ChartCatalog.h"
+
+namespace plotvane {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The 13 default series colours as red, green, blue.
+constexpr std::array<std::array<int, 3>, 13> kPalette{{
+    {0, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {255, 255, 0},
+    {255, 255, 255},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 128, 128},
+    {128, 0, 0},
+    {128, 0, 128},
+    {128, 128, 0},
+}};
+
+double ListValue(std::string_view text) {
+    double value = 0;
+    ParseNumber(text, value);
+    return value;
+}
+
+// The value of list position `index` of a transparency or glow list; -1 when none is selected.
+float FractionAt(int index) {
+    if (index < 0 || index >= static_cast<int>(kFractionValues.size())) {
+        return -1.0f;
+    }
+    return static_cast<float>(ListValue(kFractionValues[static_cast<std::size_t>(index)]));
+}
+
+int ClosestFraction(double value) {
+    static const std::vector<std::string> list(kFractionValues.begin(), kFractionValues.end());
+    return SelectClosestItem(list, value);
+}
+
+bool ValidListIndex(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+// The number in the plain shortest form that reads back to the same value.
+std::string PlainNumber(double value) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+// Names of the primary data set by position; the cursors are left where they were.
+std::string RowNameAt(DataCollection& data, int row) {
+    const int saved = data.Row();
+    data.SetRow(row);
+    std::string name = data.Row() == row ? data.RowName() : std::string();
+    data.SetRow(saved);
+    return name;
+}
+
+std::string ColumnNameAt(DataCollection& data, int column) {
+    const int saved = data.Column();
+    data.SetColumn(column);
+    std::string name = data.Column() == column ? data.ColumnName() : std::string();
+    data.SetColumn(saved);
+    return name;
+}
+
+void RenameRow(DataCollection& data, int row, const std::string& name) {
+    const int saved = data.Row();
+    data.SetRow(row);
+    if (data.Row() == row) {
+        data.SetRowName(name);
+    }
+    data.SetRow(saved);
+}
+
+void RenameColumn(DataCollection& data, int column, const std::string& name) {
+    const int saved = data.Column();
+    data.SetColumn(column);
+    if (data.Column() == column) {
+        data.SetColumnName(name);
+    }
+    data.SetColumn(saved);
+}
+
+}  // namespace
+
+std::int32_t DefaultSeriesColor(int series) {
+    const auto& rgb = kPalette[static_cast<std::size_t>(((series % 13) + 13) % 13)];
+    return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
+}
+
+std::string FormatThresholdNumber(double value) {
+    const bool exponent = value >= 1000000.0 || (value != 0.0 && std::fabs(value) <= 0.00001);
+    return FormatPattern(value, exponent ? "0.00E+00" : "##########0.00");
+}
+
+WizardDriver::WizardDriver(ProgramContext& context) : context_(context) {}
+
+// ---- Getters ----
+
+double WizardDriver::ChartWidth() const {
+    return ListValue(kDimensionChoices[static_cast<std::size_t>(widthIndex_)]);
+}
+
+double WizardDriver::ChartHeight() const {
+    return ListValue(kDimensionChoices[static_cast<std::size_t>(heightIndex_)]);
+}
+
+double WizardDriver::ChartDepth() const {
+    return ListValue(kDimensionChoices[static_cast<std::size_t>(depthIndex_)]);
+}
+
+std::string WizardDriver::ChartFont() const {
+    return std::string(kFontKeys[static_cast<std::size_t>(fontIndex_)]);
+}
+
+std::int32_t WizardDriver::ChartGridLineColor() const {
+    return ChartColorValue(chartType_ == kTankFarmChart ? ChartColor::TankFarmGridLine
+                                                        : ChartColor::GridLine);
+}
+
+std::string WizardDriver::ChartXHeader() const {
+    return TrimSpaces(xHeader_);
+}
+std::string WizardDriver::ChartYHeader() const {
+    return TrimSpaces(yHeader_);
+}
+std::string WizardDriver::ChartZHeader() const {
+    return TrimSpaces(zHeader_);
+}
+
+double WizardDriver::YThreshold() const {
+    double value = 0;
+    if (ParseNumber(valueText_, value)) {
+        return value;
+    }
+    return context_.primary.RawMinValue();
+}
+
+std::string WizardDriver::SeriesName(int i) const {
+    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).name : std::string();
+}
+
+std::string WizardDriver::SeriesDescription(int i) const {
+    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).description : std::string();
+}
+
+std::int32_t WizardDriver::SeriesColor(int i) const {
+    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).color : 0;
+}
+
+float WizardDriver::SeriesTransparency(int i) const {
+    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).transparency : -1.0f;
+}
+
+float WizardDriver::SeriesGlow(int i) const {
+    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).glow : -1.0f;
+}
+
+std::string WizardDriver::markerName(int i) const {
+    return i >= 1 && i <= static_cast<int>(markerList_.size())
+               ? markerList_[static_cast<std::size_t>(i - 1)]
+               : std::string();
+}
+
+float WizardDriver::PrimarySurfaceTransparency() const {
+    return surfaces_[0].transparencyOn ? FractionAt(surfaces_[0].transparencyIndex) : -1.0f;
+}
+
+float WizardDriver::PrimarySurfaceGlow() const {
+    return surfaces_[0].glowOn ? FractionAt(surfaces_[0].glowIndex) : -1.0f;
+}
+
+float WizardDriver::SecondarySurfaceTransparency() const {
+    return surfaces_[1].transparencyOn ? FractionAt(surfaces_[1].transparencyIndex) : -1.0f;
+}
+
+float WizardDriver::SecondarySurfaceGlow() const {
+    return surfaces_[1].glowOn ? FractionAt(surfaces_[1].glowIndex) : -1.0f;
+}
+
+// ---- Chart type and option ----
+
+bool WizardDriver::SetCurChartType(int type) {
+    const ChartTypeInfo* info = FindChartType(type);
+    if (info == nullptr || type == chartType_) {
+        return type == chartType_;
+    }
+    if (type == kDualSurfaceChart && !import_.splitData) {
+        if (context_.primary.RowCount() < 4) {
+            context_.prompt.Notify(
+                "Your data must contain at least four rows to choose this chart type.",
+                MsgIcon::Exclamation);
+            return false;
+        }
+        if (!context_.prompt.AskYesNo(std::string("The data must be split to choose this chart.") +
+                                      kCrLf + "Would you like to split the data now?")) {
+            return false;
+        }
+        context_.primary.SplitByRows(context_.second);
+        import_.splitData = true;
+    }
+    context_.builder.reset();
+    context_.builder = CreateBuilder(type, context_);
+    chartType_ = type;
+    subChartType_ = 0;
+    return true;
+}
+
+void WizardDriver::SetCurSubChartType(int option) {
+    const ChartOptionInfo* info = FindChartOption(chartType_, option);
+    if (info == nullptr) {
+        return;
+    }
+    subChartType_ = option;
+    if (import_.splitData && !info->needsSecondData && wizardStep_ == kChartOptionStep) {
+        context_.prompt.Notify(
+            std::string("Warning : You have chosen the split data format, however, this") + kCrLf +
+                "chart option does not require that the data be split.",
+            MsgIcon::Exclamation);
+    }
+}
+
+void WizardDriver::InitChartTypes() {
+    if (chartType_ != -1) {
+        return;
+    }
+    const int preferred = context_.options.DefaultChart();
+    // A default that needs the data split is only taken once the data is split: asking at the
+    // start of a chart, before any data is loaded, can only end in a refusal.
+    if (preferred == kDualSurfaceChart && !import_.splitData) {
+        return;
+    }
+    SetCurChartType(preferred);
+}
+
+void WizardDriver::InitSubChartTypes() {
+    if (FindChartType(chartType_) != nullptr &&
+        FindChartOption(chartType_, subChartType_) == nullptr) {
+        subChartType_ = 0;
+    }
+}
+
+std::string WizardDriver::ChartTypeDescriptionText() const {
+    const ChartTypeInfo* info = FindChartType(chartType_);
+    return info == nullptr ? std::string() : std::string(info->description);
+}
+
+std::string WizardDriver::ChartOptionDescriptionText() const {
+    const ChartOptionInfo* info = FindChartOption(chartType_, subChartType_);
+    return info == nullptr ? std::string() : std::string(info->description);
+}
+
+std::vector<int> WizardDriver::UpperBandOptions() const {
+    return OptionsInBand(chartType_, false);
+}
+
+std::vector<int> WizardDriver::LowerBandOptions() const {
+    return OptionsInBand(chartType_, true);
+}
+
+void WizardDriver::SetChartOrientation(int orientation) {
+    if (orientation == 0 || orientation == 1) {
+        orientation_ = orientation;
+    }
+}
+
+// ---- Chart attributes ----
+
+void WizardDriver::SetChartWidthIndex(int index) {
+    if (ValidListIndex(index, kDimensionChoices.size())) {
+        widthIndex_ = index;
+    }
+}
+
+void WizardDriver::SetChartHeightIndex(int index) {
+    if (ValidListIndex(index, kDimensionChoices.size())) {
+        heightIndex_ = index;
+    }
+}
+
+void WizardDriver::SetChartDepthIndex(int index) {
+    if (ValidListIndex(index, kDimensionChoices.size())) {
+        depthIndex_ = index;
+    }
+}
+
+void WizardDriver::SetChartFontIndex(int index) {
+    if (ValidListIndex(index, kFontNames.size())) {
+        fontIndex_ = index;
+    }
+}
+
+void WizardDriver::SetChartFont(std::string_view font) {
+    fontIndex_ = font == "SANS" ? 1 : font == "TYPEWRITER" ? 2 : 0;
+}
+
+std::int32_t WizardDriver::ChartColorValue(ChartColor which) const {
+    return colors_[static_cast<std::size_t>(which)];
+}
+
+void WizardDriver::SetChartColor(ChartColor which, std::int32_t color) {
+    if (which == ChartColor::GridLine || which == ChartColor::TankFarmGridLine) {
+        colors_[static_cast<std::size_t>(ChartColor::GridLine)] = color;
+        colors_[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = color;
+        return;
+    }
+    colors_[static_cast<std::size_t>(which)] = color;
+}
+
+void WizardDriver::PickAttributeColor(ChartColor which, const ColorChooser& choose) {
+    if (const auto chosen = choose(ChartColorValue(which))) {
+        SetChartColor(which, *chosen);
+    }
+}
+
+// ---- Y threshold ----
+
+void WizardDriver::SetYThreshold(double value) {
+    if (!std::isfinite(value)) {
+        return;
+    }
+    valueText_ = PlainNumber(value);
+    SyncSliderToThresholdText();
+}
+
+void WizardDriver::SetThresholdSliderPosition(int position) {
+    sliderPosition_ = std::clamp(position, 0, kThresholdSliderMax);
+    SyncThresholdTextToSlider();
+}
+
+void WizardDriver::AssignThresholdBounds() {
+    lowerBoundText_ = FormatThresholdNumber(context_.primary.MinScale());
+    upperBoundText_ = FormatThresholdNumber(context_.primary.MaxScale());
+}
+
+void WizardDriver::SyncThresholdTextToSlider() {
+    double lo = 0;
+    double hi = 0;
+    if (!ParseNumber(lowerBoundText_, lo) || !ParseNumber(upperBoundText_, hi)) {
+        return;
+    }
+    const double value = lo + (hi - lo) * sliderPosition_ / kThresholdSliderMax;
+    valueText_ = FormatThresholdNumber(value);
+}
+
+void WizardDriver::SyncSliderToThresholdText() {
+    double value = 0;
+    double lo = 0;
+    double hi = 0;
+    if (!ParseNumber(valueText_, value) || !ParseNumber(lowerBoundText_, lo) ||
+        !ParseNumber(upperBoundText_, hi)) {
+        return;
+    }
+    if (value < lo) {
+        sliderPosition_ = 0;
+        valueText_ = lowerBoundText_;
+    } else if (value > hi) {
+        sliderPosition_ = kThresholdSliderMax;
+        valueText_ = upperBoundText_;
+    } else if (hi > lo) {
+        sliderPosition_ =
+            static_cast<int>(std::lround(kThresholdSliderMax * (value - lo) / (hi - lo)));
+    } else {
+        // Both bounds read the same once rounded for display: the slider has no room to move.
+        sliderPosition_ = 0;
+    }
+}
+
+void WizardDriver::RefreshThreshold() {
+    AssignThresholdBounds();
+    SyncThresholdTextToSlider();
+    if (valueText_.empty()) {
+        sliderPosition_ = 0;
+    }
+}
+
+// ---- Series ----
+
+const SeriesAttributes& WizardDriver::SeriesEntry(int i) const {
+    if (i < 1 || i > SeriesEntryCount()) {
+        throw std::out_of_range("series entry");
+    }
+    return series_[static_cast<std::size_t>(i - 1)];
+}
+
+SeriesAttributes& WizardDriver::SeriesEntry(int i) {
+    if (i < 1 || i > SeriesEntryCount()) {
+        throw std::out_of_range("series entry");
+    }
+    return series_[static_cast<std::size_t>(i - 1)];
+}
+
+void WizardDriver::SetSeriesEntryCount(int count) {
+    count = std::max(count, 0);
+    const int old = SeriesEntryCount();
+    series_.resize(static_cast<std::size_t>(count));
+    for (int i = old + 1; i <= count; ++i) {
+        series_[static_cast<std::size_t>(i - 1)].color = DefaultSeriesColor(i);
+    }
+}
+
+int WizardDriver::DataSeriesCount() const {
+    return orientation_ == 1 ? context_.primary.ColumnCount() : context_.primary.RowCount();
+}
+
+int WizardDriver::DataPointCount() const {
+    return orientation_ == 1 ? context_.primary.RowCount() : context_.primary.ColumnCount();
+}
+
+std::string WizardDriver::DataSeriesName(int i) const {
+    return orientation_ == 1 ? ColumnNameAt(context_.primary, i) : RowNameAt(context_.primary, i);
+}
+
+void WizardDriver::RenameDataSeries(int i, const std::string& name) {
+    if (orientation_ == 1) {
+        RenameColumn(context_.primary, i, name);
+    } else {
+        RenameRow(context_.primary, i, name);
+    }
+}
+
+std::string WizardDriver::DataPointName(int i) const {
+    return orientation_ == 1 ? RowNameAt(context_.primary, i) : ColumnNameAt(context_.primary, i);
+}
+
+void WizardDriver::RenameDataPoint(int i, const std::string& name) {
+    if (orientation_ == 1) {
+        RenameRow(context_.primary, i, name);
+    } else {
+        RenameColumn(context_.primary, i, name);
+    }
+}
+
+void WizardDriver::ClearSeriesList() {
+    seriesList_.clear();
+    curListSeries_ = -1;
+}
+
+void WizardDriver::SetCurListSeries(int index) {
+    if (index == -1 || (index >= 1 && index <= static_cast<int>(seriesList_.size()))) {
+        curListSeries_ = index;
+    }
+}
+
+bool WizardDriver::HasCurrentSeries() const {
+    return curListSeries_ >= 1 && curListSeries_ <= SeriesEntryCount() &&
+           curListSeries_ <= static_cast<int>(seriesList_.size());
+}
+
+void WizardDriver::SelectSeries(int index) {
+    SetSeriesAttributes();
+    SetCurListSeries(index);
+    ShowSeriesAttributes();
+}
+
+void WizardDriver::TickSeriesTransparency(bool on) {
+    if (on && curListSeries_ == -1) {
+        context_.prompt.Notify("You must first select a series from the list");
+        editor_.transparencyOn = false;
+        return;
+    }
+    editor_.transparencyOn = on;
+    if (on) {
+        editor_.transparencyIndex = 0;
+    }
+}
+
+void WizardDriver::TickSeriesGlow(bool on) {
+    if (on && curListSeries_ == -1) {
+        context_.prompt.Notify("You must first select a series from the list");
+        editor_.glowOn = false;
+        return;
+    }
+    editor_.glowOn = on;
+    if (on) {
+        editor_.glowIndex = 0;
+    }
+}
+
+void WizardDriver::SetSeriesTransparencyIndex(int index) {
+    if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
+        editor_.transparencyIndex = index;
+    }
+}
+
+void WizardDriver::SetSeriesGlowIndex(int index) {
+    if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
+        editor_.glowIndex = index;
+    }
+}
+
+void WizardDriver::InitSeriesList() {
+    const int count = DataSeriesCount();
+    SetSeriesEntryCount(count);
+    seriesList_.clear();
+    for (int i = 1; i <= count; ++i) {
+        seriesList_.push_back(DataSeriesName(i));
+    }
+    curListSeries_ = count > 0 ? 1 : -1;
+    ShowSeriesAttributes();
+}
+
+void WizardDriver::SynchroniseSeries() {
+    const int count = DataSeriesCount();
+    const int kept = std::min(SeriesEntryCount(), count);
+    for (int i = 1; i <= kept; ++i) {
+        // An entry whose attributes were never stored has no name of its own yet.
+        const std::string& name = SeriesEntry(i).name;
+        if (!name.empty()) {
+            RenameDataSeries(i, name);
+        }
+    }
+    const int old = SeriesEntryCount();
+    SetSeriesEntryCount(count);
+    for (int i = old + 1; i <= count; ++i) {
+        SeriesEntry(i).name = DataSeriesName(i);
+    }
+
+    const int points = DataPointCount();
+    const int labels = std::min(static_cast<int>(markerList_.size()), points);
+    for (int j = 1; j <= labels; ++j) {
+        RenameDataPoint(j, markerList_[static_cast<std::size_t>(j - 1)]);
+    }
+    markerList_.clear();
+    for (int j = 1; j <= points; ++j) {
+        markerList_.push_back(DataPointName(j));
+    }
+    if (curListMarker_ > points) {
+        curListMarker_ = -1;
+    }
+    if (curListSeries_ > count) {
+        curListSeries_ = -1;
+    }
+    seriesSynchronised_ = true;
+}
+
+void WizardDriver::ShowSeriesAttributes() {
+    if (!HasCurrentSeries()) {
+        editor_.transparencyOn = false;
+        editor_.glowOn = false;
+        return;
+    }
+    const SeriesAttributes& entry = SeriesEntry(curListSeries_);
+    editor_.transparencyOn = controls_.seriesTransparency && entry.transparency > 0;
+    if (editor_.transparencyOn) {
+        editor_.transparencyIndex = ClosestFraction(entry.transparency);
+    }
+    editor_.glowOn = controls_.seriesGlow && entry.glow > 0;
+    if (editor_.glowOn) {
+        editor_.glowIndex = ClosestFraction(entry.glow);
+    }
+    editor_.name = seriesList_[static_cast<std::size_t>(curListSeries_ - 1)];
+    editor_.description = entry.description;
+    editor_.color = entry.color;
+}
+
+void WizardDriver::SetSeriesAttributes() {
+    if (!HasCurrentSeries()) {
+        return;
+    }
+    SeriesAttributes& entry = SeriesEntry(curListSeries_);
+    // A hidden editor does not apply to the chart: the entry keeps what it holds.
+    if (controls_.seriesTransparency) {
+        entry.transparency = editor_.transparencyOn ? FractionAt(editor_.transparencyIndex) : -1.0f;
+    }
+    if (controls_.seriesGlow) {
+        entry.glow = editor_.glowOn ? FractionAt(editor_.glowIndex) : -1.0f;
+    }
+    entry.name = editor_.name;
+    seriesList_[static_cast<std::size_t>(curListSeries_ - 1)] = editor_.name;
+    entry.description = editor_.description;
+    entry.color = editor_.color;
+}
+
+void WizardDriver::SetSeriesName(std::string text) {
+    editor_.name = std::move(text);
+    if (curListSeries_ >= 1 && curListSeries_ <= static_cast<int>(seriesList_.size())) {
+        seriesList_[static_cast<std::size_t>(curListSeries_ - 1)] = editor_.name;
+        RenameDataSeries(curListSeries_, editor_.name);
+    }
+}
+
+void WizardDriver::PickSeriesColor(const ColorChooser& choose) {
+    if (curListSeries_ == -1) {
+        context_.prompt.Notify("You must first select a series from the list");
+        return;
+    }
+    if (const auto chosen = choose(editor_.color)) {
+        editor_.color = *chosen;
+    }
+}
+
+std::array<std::optional<std::int32_t>, kSeriesSwatchCount> WizardDriver::SeriesSwatches(
+    int topRow) const {
+    std::array<std::optional<std::int32_t>, kSeriesSwatchCount> swatches;
+    for (int j = 0; j < kSeriesSwatchCount; ++j) {
+        const int series = topRow + j + 1;
+        if (series >= 1 && series <= SeriesEntryCount()) {
+            swatches[static_cast<std::size_t>(j)] = SeriesColor(series);
+        }
+    }
+    return swatches;
+}
+
+// ---- Rows ----
+
+void WizardDriver::ClearMarkerList() {
+    markerList_.clear();
+    curListMarker_ = -1;
+}
+
+void WizardDriver::SetCurListMarker(int index) {
+    if (index == -1 || (index >= 1 && index <= static_cast<int>(markerList_.size()))) {
+        curListMarker_ = index;
+    }
+}
+
+void WizardDriver::InitMarkerList() {
+    ClearMarkerList();
+    const int points = DataPointCount();
+    for (int j = 1; j <= points; ++j) {
+        markerList_.push_back(DataPointName(j));
+    }
+    if (points > 0) {
+        curListMarker_ = 1;
+        ShowMarkerAttributes();
+    }
+}
+
+void WizardDriver::ShowMarkerAttributes() {
+    markerNameText_ = markerName(curListMarker_);
+}
+
+void WizardDriver::SetMarkerName(std::string text) {
+    markerNameText_ = std::move(text);
+    if (curListMarker_ >= 1 && curListMarker_ <= static_cast<int>(markerList_.size())) {
+        markerList_[static_cast<std::size_t>(curListMarker_ - 1)] = markerNameText_;
+        RenameDataPoint(curListMarker_, markerNameText_);
+    }
+}
+
+// ---- Surfaces ----
+
+const SurfaceAttributes& WizardDriver::Surface(int k) const {
+    return surfaces_.at(static_cast<std::size_t>(k));
+}
+
+void WizardDriver::SetSurfaceColor(int k, std::int32_t color) {
+    surfaces_.at(static_cast<std::size_t>(k)).color = color;
+}
+
+void WizardDriver::SetSurfaceTransparencyOn(int k, bool on) {
+    SurfaceAttributes& surface = surfaces_.at(static_cast<std::size_t>(k));
+    surface.transparencyOn = on;
+    if (!on) {
+        surface.transparencyIndex = -1;
+    } else if (surface.transparencyIndex == -1) {
+        surface.transparencyIndex = 0;
+    }
+}
+
+void WizardDriver::SetSurfaceGlowOn(int k, bool on) {
+    SurfaceAttributes& surface = surfaces_.at(static_cast<std::size_t>(k));
+    surface.glowOn = on;
+    if (!on) {
+        surface.glowIndex = -1;
+    } else if (surface.glowIndex == -1) {
+        surface.glowIndex = 0;
+    }
+}
+
+void WizardDriver::SetSurfaceTransparencyIndex(int k, int index) {
+    if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
+        surfaces_.at(static_cast<std::size_t>(k)).transparencyIndex = index;
+    }
+}
+
+void WizardDriver::SetSurfaceGlowIndex(int k, int index) {
+    if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
+        surfaces_.at(static_cast<std::size_t>(k)).glowIndex = index;
+    }
+}
+
+void WizardDriver::PickSurfaceColor(int k, const ColorChooser& choose) {
+    if (const auto chosen = choose(Surface(k).color)) {
+        SetSurfaceColor(k, *chosen);
+    }
+}
+
+// ---- Which editors apply ----
+
+void WizardDriver::DisableControlsByChartType() {
+    controls_ = plotvane::DisableControlsByChartType(chartType_, subChartType_);
+    if (controls_.forcedVerticalGrid) {
+        showVerticalGrid_ = *controls_.forcedVerticalGrid;
+    }
+    if (controls_.forcedHorizontalGrid) {
+        showHorizontalGrid_ = *controls_.forcedHorizontalGrid;
+    }
+    if (FindChartType(chartType_) != nullptr && !controls_.legend) {
+        showLegend_ = false;
+    }
+}
+
+// ---- Checks ----
+
+bool WizardDriver::CheckRowColumnCountCorrectness() {
+    if (DataPointCount() < 2) {
+        context_.prompt.Notify(
+            "You must have at least two data points for each series in the data.",
+            MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool WizardDriver::AcceptTooManyRows() {
+    const ChartTypeInfo* info = FindChartType(chartType_);
+    const int points = DataPointCount();
+    if (info == nullptr || points <= info->recordLimit) {
+        return true;
+    }
+    return context_.prompt.AskYesNo(
+        "Warning : " + std::string(info->pluralName) + " are usually best when created with " +
+        std::to_string(info->recordLimit) + " or fewer data records." + kCrLf + "You have " +
+        std::to_string(points) + " records.  Do you want to continue?");
+}
+
+// ---- Lifecycle ----
+
+void WizardDriver::ResetWizard() {
+    ProgOptions& options = context_.options;
+
+    vrdFileName_.clear();
+    dataFileName_.clear();
+    wrlFileName_.clear();
+    import_ = ImportSettings{};
+    orientation_ = 1;
+
+    series_.clear();
+    seriesSynchronised_ = false;
+    ClearSeriesList();
+    editor_ = SeriesEditor{};
+    ClearMarkerList();
+    markerNameText_.clear();
+
+    surfaces_[0] = SurfaceAttributes{};
+    surfaces_[0].color = options.PrimarySurfaceColor();
+    surfaces_[1] = SurfaceAttributes{};
+    surfaces_[1].color = options.SecondarySurfaceColor();
+
+    title_.clear();
+    widthIndex_ = 0;
+    heightIndex_ = 0;
+    depthIndex_ = 0;
+    SetChartWidthIndex(options.DefaultChartWidth());
+    SetChartHeightIndex(options.DefaultChartHeight());
+    SetChartDepthIndex(options.DefaultChartDepth());
+    fontIndex_ = 0;
+    SetChartFontIndex(options.DefaultFont());
+    SetChartColor(ChartColor::Header, options.HeaderColor());
+    SetChartColor(ChartColor::Scale, options.ScaleColor());
+    SetChartColor(ChartColor::Title, options.TitleColor());
+    SetChartColor(ChartColor::Background, options.BackgroundColor());
+    SetChartColor(ChartColor::GridLine, options.GridLineColor());
+    showLegend_ = options.ShowLegend();
+    xHeader_.clear();
+    yHeader_.clear();
+    zHeader_.clear();
+    showVerticalGrid_ = options.ShowVerticalGridLines();
+    showHorizontalGrid_ = options.ShowHorizontalGridLines();
+
+    useYThreshold_ = true;
+    sliderPosition_ = 0;
+    lowerBoundText_.clear();
+    upperBoundText_.clear();
+    valueText_.clear();
+
+    InitChartTypes();
+    InitSubChartTypes();
+}
+
+}  // namespace plotvane
