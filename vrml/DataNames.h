@@ -1,0 +1,19 @@
+// The shape of the primary data set as the charts see it: series and the data points of each
+// series, by the chart orientation (1: each column is a series, 0: each row is a series).
+#pragma once
+
+#include <string>
+
+namespace plotvane {
+
+class DataCollection;
+
+int SeriesCount(int orientation, const DataCollection& data);
+int PointCount(int orientation, const DataCollection& data);
+
+// The data set's name of series i and of data point j (1-based): a column or a row name by the
+// orientation, as stored. The data set's cursors are left where they were.
+std::string SeriesDataName(int orientation, DataCollection& data, int i);
+std::string PointDataName(int orientation, DataCollection& data, int j);
+
+}  // namespace plotvane
