@@ -1,13 +1,7 @@
 #include "app/ProgramContext.h"
 
 #include "charts/ChartBuilder.h"
-#if __has_include("vrml/Grid.h")
 #include "vrml/Grid.h"
-#else
-namespace plotvane {
-class Grid {};  // stands in until the grid writer exists
-}  // namespace plotvane
-#endif
 
 namespace plotvane {
 
