@@ -1,0 +1,31 @@
+// Corrections applied to every freshly read world, so that it looks as the chart writer meant
+// it: the toolkit's VRML support differs from other browsers in a few places our worlds use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SoNode;
+
+namespace plotvane {
+
+// The font name the toolkit understands for a VRML FontStyle family and style list entry:
+// "SERIF" → "serif", "SANS" → "sans", "TYPEWRITER" → "monospace", with ":Bold", ":Italic" or
+// ":Bold Italic" added for the styles "BOLD", "ITALIC" and "BOLDITALIC".
+std::string FontNameFor(std::string_view family, std::string_view style);
+
+// Applies all corrections below to a world graph.
+void FixWorld(SoNode* world);
+
+// Puts a font node in front of every Text shape, since the toolkit ignores FontStyle family and
+// style.
+void ApplyFontStyles(SoNode* world);
+// Multi-line texts whose second justify entry (the vertical placement) is "MIDDLE" or "END", as
+// in ["MIDDLE", "END"], come out with their lines in reverse order: reverses the strings of such
+// texts to compensate.
+void FixJustifiedLineOrder(SoNode* world);
+// A Billboard turning about the x axis shows its content turned by a quarter turn: adds the
+// counter-rotation inside such billboards.
+void FixXAxisBillboards(SoNode* world);
+
+}  // namespace plotvane

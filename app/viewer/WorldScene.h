@@ -1,0 +1,77 @@
+// A loaded world and the camera that looks at it, without any window: the part of the viewer
+// that both the on-screen view and the headless pictures share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SoNode;
+class SoPath;
+class SoSeparator;
+class SoGroup;
+class SoPerspectiveCamera;
+class SoDirectionalLight;
+class SbViewportRegion;
+
+namespace plotvane {
+
+class WorldScene {
+  public:
+    WorldScene();
+    ~WorldScene();
+    WorldScene(const WorldScene&) = delete;
+    WorldScene& operator=(const WorldScene&) = delete;
+
+    // Reads the world file at `path`, puts right what the toolkit draws differently from other
+    // VRML browsers, and binds the first viewpoint. On failure the scene is left empty and
+    // LastError() tells why.
+    bool Load(const std::string& path);
+    void Clear();
+    bool IsEmpty() const { return world_ == nullptr; }
+    const std::string& LastError() const { return lastError_; }
+
+    // The descriptions of the world's viewpoints, in file order.
+    std::vector<std::string> ViewpointDescriptions() const;
+    // Moves the camera to the viewpoint with exactly this description; false when there is none.
+    bool BindViewpoint(std::string_view description);
+    // The first viewpoint of the world, or a view of the whole world when it has none.
+    void BindFirstViewpoint();
+
+    // The node with this DEF name in the current world (never one of an earlier world).
+    SoNode* FindNode(std::string_view defName) const;
+    // Sends an integer to a node's field ("whichChoice", also spelt "set_whichChoice").
+    // False when the node has no such integer field.
+    static bool SendInt(SoNode* node, std::string_view field, int value);
+
+    // Whether a drag sensor of the world (a PlaneSensor) is being dragged right now.
+    bool IsSensorActive() const;
+
+    // Navigation. Angles in radians; `factor` < 1 moves closer; pan distances are fractions of
+    // the visible height at the point the camera orbits around.
+    void Orbit(float yaw, float pitch);
+    void Zoom(float factor);
+    void Pan(float right, float up);
+
+    // Fits the near and far planes to the world; call before each picture.
+    void UpdateClippingPlanes(const SbViewportRegion& region);
+
+    // Camera, headlight and world, ready to render.
+    SoSeparator* Root() const { return root_; }
+    SoPerspectiveCamera* Camera() const { return camera_; }
+
+  private:
+    void ApplyViewpoint(SoNode* viewpoint, SoPath* path);
+    void ViewWholeWorld();
+    void UpdateOrbitCenter();
+
+    SoSeparator* root_ = nullptr;
+    SoPerspectiveCamera* camera_ = nullptr;
+    SoSeparator* worldHolder_ = nullptr;
+    SoNode* world_ = nullptr;
+    std::vector<SoNode*> sensors_;
+    std::string lastError_;
+    float orbitCenter_[3] = {0, 0, 0};
+};
+
+}  // namespace plotvane
