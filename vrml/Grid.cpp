@@ -320,14 +320,10 @@ double LabelWidth(const GridState& g, int count) {
                              g.font);
 }
 
-// The Y and Z headers: an upright text turned by an inner transform.
-void SideHeader(VrmlWriter& out, const GridState& g, const char* comment, double tx, double ty,
-                double tz, const char* innerDef, const char* innerRotation,
-                const std::string& text) {
-    out.EmptyLine();
-    out.Line(6, comment);
-    out.Line(9, "Transform {");
-    out.Line(12, "translation ", tx, " ", ty, " ", tz);
+// The rest of the Y and Z headers after their translation: an upright text turned by an inner
+// transform.
+void SideHeaderBody(VrmlWriter& out, const GridState& g, const char* innerDef,
+                    const char* innerRotation, const std::string& text) {
     out.Line(12, "rotation 0.0 1.0 0.0 1.57");
     out.Line(12, "children DEF ", innerDef, " Transform {");
     out.Line(15, "rotation ", innerRotation);
@@ -356,14 +352,20 @@ void SideHeader(VrmlWriter& out, const GridState& g, const char* comment, double
 void ExportHeaders(VrmlWriter& out, const GridState& g, const WizardDriver& definition) {
     if (const std::string header = definition.ChartYHeader(); !header.empty()) {
         const double w = LabelWidth(g, g.longestY);
-        SideHeader(out, g, "# The headers on the Y axis", 0.0, g.h / 2, g.d + w + 0.4, "YHeader",
-                   "0.0 0.0 1.0 1.57", header);
+        out.EmptyLine();
+        out.Line(6, "# The headers on the Y axis");
+        out.Line(9, "Transform {");
+        out.Line(12, "translation 0.0 ", g.h / 2, " ", g.d + w + 0.4);
+        SideHeaderBody(out, g, "YHeader", "0.0 0.0 1.0 1.57", header);
     }
     if (const std::string header = definition.ChartZHeader(); !header.empty()) {
         const double w = LabelWidth(g, g.longestZ);
-        SideHeader(out, g, "# The headers on the Z axis",
-                   w + g.x + EstimateTextHeight(g.headerSize) + 0.4, 0.0, g.d / 2, "ZHeader",
-                   "1.0 0.0 0.0 4.712", header);
+        out.EmptyLine();
+        out.Line(6, "# The headers on the Z axis");
+        out.Line(9, "Transform {");
+        out.Line(12, "translation ", w + g.x + EstimateTextHeight(g.headerSize) + 0.4, " 0.0 ",
+                 g.d / 2);
+        SideHeaderBody(out, g, "ZHeader", "1.0 0.0 0.0 4.712", header);
     }
     if (const std::string header = definition.ChartXHeader(); !header.empty()) {
         const double w = LabelWidth(g, g.longestX);

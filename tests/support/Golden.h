@@ -90,10 +90,10 @@ inline std::string UnifiedDiff(const std::vector<std::string>& a,
         while (i < n || j < m) {
             if (i < n && j < m && a[head + i] == b[head + j]) {
                 ops.push_back({' ', head + i++, head + j++});
-            } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-                ops.push_back({'+', head + i, head + j++});
-            } else {
+            } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
                 ops.push_back({'-', head + i++, head + j});
+            } else {
+                ops.push_back({'+', head + i, head + j++});
             }
         }
     } else {
