@@ -27,6 +27,17 @@ std::string TwoDigits(int value) {
     return text.size() < 2 ? "0" + text : text;
 }
 
+// A text for one comment line: a line break inside it would end the comment and put the rest of
+// the text into the scene, so breaks become blanks.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string WorldCreationTime() {
@@ -62,7 +73,7 @@ void ExportWorldHeader(VrmlWriter& out, const WizardDriver& definition, DataColl
         if (name.empty()) {
             name = SeriesDataName(orientation, primary, i);
         }
-        out.Line(0, "#", name);
+        out.Line(0, "#", OneLine(name));
     }
     out.Line(0, "#ENDSERIES");
     out.Line(0, "#BEGINCOLORS");
@@ -70,15 +81,15 @@ void ExportWorldHeader(VrmlWriter& out, const WizardDriver& definition, DataColl
         out.Line(0, "#", definition.SeriesColor(i));
     }
     out.Line(0, "#ENDCOLORS");
-    out.Line(0, "#TITLE=", definition.ChartTitle());
-    out.Line(0, "#XHEADER=", definition.ChartXHeader());
-    out.Line(0, "#YHEADER=", definition.ChartYHeader());
-    out.Line(0, "#ZHEADER=", definition.ChartZHeader());
+    out.Line(0, "#TITLE=", OneLine(definition.ChartTitle()));
+    out.Line(0, "#XHEADER=", OneLine(definition.ChartXHeader()));
+    out.Line(0, "#YHEADER=", OneLine(definition.ChartYHeader()));
+    out.Line(0, "#ZHEADER=", OneLine(definition.ChartZHeader()));
     out.EmptyLine();
     out.Line(0, "# Created by Plotvane   Version ", kWorldCreatorVersion);
     out.Line(0, "# Created on ", WorldCreationTime());
-    out.Line(0, "# Data file used : ", definition.DataFileName());
-    out.Line(0, "# Associated VRD file : ", definition.VRDFileName());
+    out.Line(0, "# Data file used : ", OneLine(definition.DataFileName()));
+    out.Line(0, "# Associated VRD file : ", OneLine(definition.VRDFileName()));
     out.EmptyLine();
     out.Line(0, "Group {");
     out.Line(3, "children [");

@@ -64,12 +64,15 @@ TEST_F(WorldFrameTest, HeaderKeepsRawTextsAndFollowsOrientation) {
     SetData(2, 3);
     Definition().SetChartTitle("Say \"hi\" C:\\x");
     Definition().SetChartXHeader("  Months ");
+    Definition().SetChartZHeader("two\r\nlines");
     VrmlWriter out;
     ExportWorldHeader(out, Definition(), context.primary);
     const auto lines = SplitCrLf(out.Text());
     EXPECT_EQ(Between(lines, "#BEGINSERIES", "#ENDSERIES"),
               (std::vector<std::string>{"#R1", "#R2"}));
-    EXPECT_NE(out.Text().find("\r\n#TITLE=Say \"hi\" C:\\x\r\n#XHEADER=Months\r\n"),
+    // Texts stay raw; a line break would end the comment line.
+    EXPECT_NE(out.Text().find("\r\n#TITLE=Say \"hi\" C:\\x\r\n#XHEADER=Months\r\n#YHEADER=\r\n"
+                              "#ZHEADER=two  lines\r\n"),
               std::string::npos);
 }
 
