@@ -249,7 +249,8 @@ void LegendList::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool LegendList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != picSplitter_) {
+    // The splitter moves only while the control takes input.
+    if (watched != picSplitter_ || !isEnabled()) {
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
