@@ -426,6 +426,10 @@ void ExportTitle(VrmlWriter& out, const GridState& g, const WizardDriver& defini
 }  // namespace
 
 void Grid::Export(VrmlWriter& out) const {
+    if (!context_.definition) {
+        out.Fail("There is no chart definition to write.");
+        return;
+    }
     const WizardDriver& definition = *context_.definition;
     DataCollection& data = context_.primary;
     const int orientation = definition.ChartOrientation();

@@ -102,6 +102,10 @@ bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const WizardDriver
 }  // namespace
 
 void Legend::Export(VrmlWriter& out) const {
+    if (!context_.definition) {
+        out.Fail("There is no chart definition to write.");
+        return;
+    }
     const WizardDriver& definition = *context_.definition;
     DataCollection& data = context_.primary;
 
