@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/viewer/WorldScene.h"
+#include "app/viewer/WorldScript.h"
 
 namespace plotvane {
 
@@ -57,8 +58,8 @@ PictureResult RenderWorldPicture(const PictureRequest& request) {
         return result;
     }
     for (int series : request.hiddenSeries) {
-        SoNode* node = scene.FindNode("ShapeSwitch" + std::to_string(series));
-        if (!WorldScene::SendInt(node, "whichChoice", 0)) {
+        const WorldNode node(NodeRef(scene.FindNode("ShapeSwitch" + std::to_string(series))));
+        if (!node.FindInput("whichChoice").Send(0)) {
             result.status = PictureStatus::NoSuchSeries;
             result.detail = std::to_string(series);
             return result;

@@ -10,7 +10,6 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
-#include <Inventor/fields/SoSFInt32.h>
 #include <Inventor/lists/SoPathList.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
@@ -233,22 +232,6 @@ SoNode* WorldScene::FindNode(std::string_view defName) const {
     search.apply(world_);
     const SoPath* path = search.getPath();
     return path != nullptr ? path->getTail() : nullptr;
-}
-
-bool WorldScene::SendInt(SoNode* node, std::string_view field, int value) {
-    if (node == nullptr) {
-        return false;
-    }
-    std::string name(field);
-    if (name.rfind("set_", 0) == 0) {
-        name.erase(0, 4);
-    }
-    SoField* target = node->getField(SbName(name.c_str()));
-    if (target == nullptr || !target->isOfType(SoSFInt32::getClassTypeId())) {
-        return false;
-    }
-    static_cast<SoSFInt32*>(target)->setValue(value);
-    return true;
 }
 
 bool WorldScene::IsSensorActive() const {

@@ -40,9 +40,6 @@ class WorldScene {
 
     // The node with this DEF name in the current world (never one of an earlier world).
     SoNode* FindNode(std::string_view defName) const;
-    // Sends an integer to a node's field ("whichChoice", also spelt "set_whichChoice").
-    // False when the node has no such integer field.
-    static bool SendInt(SoNode* node, std::string_view field, int value);
 
     // Whether a drag sensor of the world (a PlaneSensor) is being dragged right now.
     bool IsSensorActive() const;
