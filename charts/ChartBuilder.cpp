@@ -1,9 +1,127 @@
 #include "charts/ChartBuilder.h"
 
+#include <exception>
+
+#include "app/ProgramContext.h"
+#include "charts/AtomicFile.h"
+#include "vrml/Background.h"
+#include "vrml/DataNames.h"
+#include "vrml/Grid.h"
+#include "vrml/Legend.h"
+#include "vrml/PlaneSensor.h"
+#include "vrml/Transform.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/Viewpoint.h"
+#include "vrml/VrmlWriter.h"
+#include "vrml/WorldFrame.h"
+#include "wizard/WizardDriver.h"
+
 namespace plotvane {
 
-std::unique_ptr<ChartBuilder> CreateBuilder(int /*chartType*/, ProgramContext& /*context*/) {
-    return nullptr;
+bool FramedChartBuilder::ExportChart(const std::string& path) {
+    SetLastError({});
+    try {
+        VrmlWriter out;
+        ExportWorld(out);
+        if (out.Failed()) {
+            SetLastError(out.Error());
+            return false;
+        }
+        std::string error;
+        if (!WriteFileAtomically(path, out.Text(), error)) {
+            SetLastError(std::move(error));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        SetLastError(e.what());
+        return false;
+    }
+}
+
+void FramedChartBuilder::ExportWorld(VrmlWriter& out) const {
+    if (const std::string problem = ExportProblem(); !problem.empty()) {
+        out.Fail(problem);
+        return;
+    }
+    const WizardDriver& definition = *context_.definition;
+    ExportWorldHeader(out, definition, context_.primary, style_.listSeries);
+    Viewpoint(definition.ChartWidth(), definition.ChartHeight(), definition.ChartDepth())
+        .Export(out);
+    ExportChartNodes(out);
+    ExportFraming(out);
+    Background(definition.ChartBackgroundColor()).Export(out);
+
+    out.EmptyLine();
+    out.Line(3, "]");
+    out.Line(0, "}");
+    for (int k = 0; k < style_.emptyLinesAfterGroup; ++k) {
+        out.EmptyLine();
+    }
+    if (style_.routes) {
+        for (const auto& sensor : sensors_) {
+            sensor->ExportRoute(out);
+        }
+        out.EmptyLine();
+    }
+}
+
+void FramedChartBuilder::ExportChartNodes(VrmlWriter& out) const {
+    for (const auto& transform : transforms_) {
+        transform->Export(out);
+    }
+}
+
+void FramedChartBuilder::ExportFraming(VrmlWriter& out) const {
+    context_.grid->Export(out);
+    if (context_.definition->ChartShowLegend()) {
+        Legend(context_).Export(out);
+    }
+}
+
+std::string FramedChartBuilder::ExportProblem() const {
+    const int orientation = context_.definition->ChartOrientation();
+    if (SeriesCount(orientation, context_.primary) < 1) {
+        return "The chart has no data series.";
+    }
+    if (PointCount(orientation, context_.primary) < 2) {
+        return "Every series of the chart needs at least two data points.";
+    }
+    if (!context_.grid) {
+        return "The chart has not been built yet.";
+    }
+    return {};
+}
+
+void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<const VrmlNode>>& units,
+                                          double spacing, double width,
+                                          const std::function<double(int)>& depthOf) {
+    sensors_.clear();
+    transforms_.clear();
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const double x = spacing / 2;
+        const double z = depthOf(i);
+
+        auto sensor = std::make_shared<PlaneSensor>();
+        sensor->SetIndex(i);
+        sensor->SetXLimits(spacing / 2, width + spacing);
+        sensor->SetDestinationRoute("Transform" + std::to_string(i));
+        sensor->SetOffset(NewSFVec3f(x, 0, z));
+
+        auto transform = std::make_shared<Transform>();
+        transform->SetTranslation(NewSFVec3f(x, 0, z));
+        transform->AddChild(sensor);
+        transform->AddChild(units[k]);
+        transform->SetIndex(i);
+
+        sensors_.push_back(std::move(sensor));
+        transforms_.push_back(std::move(transform));
+    }
+}
+
+void FramedChartBuilder::ReplaceGrid() {
+    context_.grid = std::make_unique<Grid>(context_);
 }
 
 }  // namespace plotvane

@@ -1,0 +1,68 @@
+#include "charts/BarChart.h"
+
+#include "app/ProgramContext.h"
+#include "vrml/DataNames.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// Two empty lines between the group and the routes.
+constexpr WorldFrameStyle kColumnFrame{
+    .listSeries = true, .emptyLinesAfterGroup = 2, .routes = true};
+
+}  // namespace
+
+VRMLBarChart::VRMLBarChart(ProgramContext& context) : FramedChartBuilder(context, kColumnFrame) {}
+
+int VRMLBarChart::ChartType() const {
+    return kColumnChart;
+}
+
+void VRMLBarChart::PreScaleData() {
+    context_.primary.ScaleData(0, context_.definition->ChartHeight(), 0, 0.1);
+    context_.second.ScaleData(0, 0.75, 0, 0);
+}
+
+void VRMLBarChart::BuildChart() {
+    PreScaleData();
+
+    const WizardDriver& definition = *context_.definition;
+    const int orientation = definition.ChartOrientation();
+    const int n = SeriesCount(orientation, context_.primary);
+    const int m = PointCount(orientation, context_.primary);
+    const double width = definition.ChartWidth();
+    const double depth = definition.ChartDepth();
+    const double spacing = width / (m - 1);
+    const double slot = depth / (3 * n);
+
+    units_.resize(static_cast<std::size_t>(n));
+    std::vector<std::shared_ptr<const VrmlNode>> children;
+    for (int i = 1; i <= n; ++i) {
+        auto& unit = units_[static_cast<std::size_t>(i - 1)];
+        if (!unit) {
+            unit = std::make_shared<BarUnit>(context_);
+        }
+        unit->SetWidth(slot);
+        unit->SetDepth(slot);
+        unit->SetIndex(i);
+        children.push_back(unit);
+    }
+    BuildSlidingRows(children, spacing, width, [depth, slot](int i) {
+        return depth - (slot + 2 * slot * (i - 1) + slot * i);
+    });
+    ReplaceGrid();
+}
+
+std::string VRMLBarChart::ExportProblem() const {
+    std::string problem = FramedChartBuilder::ExportProblem();
+    const int n = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
+    if (problem.empty() && static_cast<int>(transforms_.size()) != n) {
+        problem = "The chart was built for other data; build it again.";
+    }
+    return problem;
+}
+
+}  // namespace plotvane

@@ -1,0 +1,180 @@
+#include "charts/BarUnit.h"
+
+#include "app/ProgramContext.h"
+#include "charts/SeriesSwitch.h"
+#include "vrml/DataNames.h"
+#include "vrml/RGBTriple.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+struct BarUnit::State {
+    int orientation = 1;
+    int pointCount = 0;  // m
+    double spacing = 0;  // W / (m - 1)
+    RGBTriple color;
+    bool mapGlow = false;
+    bool mapTransparency = false;
+
+    // The (row, column) of data point j of series i.
+    int RowOf(int i, int j) const { return orientation == 1 ? j : i; }
+    int ColumnOf(int i, int j) const { return orientation == 1 ? i : j; }
+};
+
+namespace {
+
+void ExportGlowLine(VrmlWriter& out, float glow) {
+    out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
+}
+
+void ExportTransparencyLine(VrmlWriter& out, float transparency) {
+    out.Line(15, "transparency ", transparency);
+}
+
+}  // namespace
+
+void BarUnit::Export(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    State s;
+    s.orientation = definition.ChartOrientation();
+    s.pointCount = PointCount(s.orientation, context_.primary);
+    s.spacing = definition.ChartWidth() / (s.pointCount - 1);
+    s.color = ColorToRGB(definition.SeriesColor(index_));
+    // Options 2, 3 and 4 of the column chart map the second data set.
+    if (definition.CurChartType() == kColumnChart) {
+        switch (definition.CurSubChartType()) {
+            case 1:
+                s.mapTransparency = true;
+                break;
+            case 2:
+                s.mapGlow = true;
+                break;
+            case 3:
+                s.mapGlow = s.mapTransparency = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    ExportSeriesSwitchBegin(out, index_);
+    for (int j = 1; j <= s.pointCount; ++j) {
+        out.Line(6, "# This is bar chart unit #", index_);
+        out.Line(6, "Shape {");
+        if (s.mapGlow || s.mapTransparency) {
+            ExportMappedAppearance(out, s, j, s.mapGlow, s.mapTransparency);
+        } else {
+            ExportAppearance(out, s, j);
+        }
+        out.Line(9, "geometry IndexedFaceSet {");
+        out.Line(12, "coord DEF Series", index_, "DP", j, "Coord Coordinate {");
+        out.Line(15, "point [");
+        ExportPoints(out, s, j);
+        out.Line(15, "]");
+        out.Line(12, "}");
+        out.Line(12, "coordIndex [");
+        ExportFaceIndices(out);
+        out.Line(12, "]");
+        out.Line(12, "convex FALSE");
+        out.Line(12, "solid FALSE");
+        out.Line(9, "}");
+        out.Line(6, "}");
+        ExportOutline(out, j);
+    }
+    ExportSeriesSwitchEnd(out);
+}
+
+void BarUnit::ExportPoints(VrmlWriter& out, const State& s, int j) const {
+    const double xc = (j - 1) * s.spacing;
+    const double h = width_ / 2;
+    const double d = depth_;
+    const double v = context_.primary.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j));
+    const double left = xc - h;
+    const double right = xc + h;
+    out.Line(18, left, " 0 0,");
+    out.Line(18, right, " 0 0,");
+    out.Line(18, left, " 0 ", d, ", ");
+    out.Line(18, right, " 0 ", d, ", ");
+    out.Line(18, left, " ", v, " 0, ");
+    out.Line(18, right, " ", v, " 0,");
+    out.Line(18, left, " ", v, " ", d, ", ");
+    out.Line(18, right, " ", v, " ", d, ", ");
+}
+
+void BarUnit::ExportFaceIndices(VrmlWriter& out) const {
+    // Back, left, front, right, top, bottom.
+    out.Line(18, "0, 1, 5, 4, -1,");
+    out.Line(18, "2, 0, 4, 6, -1,");
+    out.Line(18, "3, 2, 6, 7, -1,");
+    out.Line(18, "1, 3, 7, 5, -1,");
+    out.Line(18, "4, 6, 7, 5, -1,");
+    out.Line(18, "0, 2, 3, 1, -1");
+}
+
+void BarUnit::ExportOutline(VrmlWriter& out, int j) const {
+    out.Line(6, "Shape {");
+    if (j == 1) {
+        out.Line(9, "appearance DEF OutlineAppearance Appearance {");
+        out.Line(12, "material Material {");
+        out.Line(15, "diffuseColor 0 0 0");
+        out.Line(12, "}");
+        out.Line(9, "}");
+    } else {
+        out.Line(9, "appearance USE OutlineAppearance");
+    }
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord USE Series", index_, "DP", j, "Coord");
+    out.Line(12, "coordIndex [");
+    ExportOutlineIndices(out);
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+}
+
+void BarUnit::ExportOutlineIndices(VrmlWriter& out) const {
+    out.Line(18, "0, 1, 5, 4, -1,");
+    out.Line(18, "2, 0, 4, 6, -1,");
+    out.Line(18, "3, 2, 6, 7, -1,");
+    out.Line(18, "1, 3, 7, 5, -1");
+}
+
+void BarUnit::ExportAppearance(VrmlWriter& out, const State& s, int j) const {
+    if (j > 1) {
+        out.Line(9, "appearance USE Series", index_, "Appearance");
+        return;
+    }
+    const WizardDriver& definition = *context_.definition;
+    out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
+    out.Line(12, "material DEF Series", index_, "Material Material {");
+    out.Line(15, "diffuseColor ", s.color);
+    if (const float glow = definition.SeriesGlow(index_); glow > 0) {
+        ExportGlowLine(out, glow);
+    }
+    if (const float transparency = definition.SeriesTransparency(index_); transparency > 0) {
+        ExportTransparencyLine(out, transparency);
+    }
+    out.Line(12, "}");
+    out.Line(9, "}");
+}
+
+void BarUnit::ExportMappedAppearance(VrmlWriter& out, const State& s, int j, bool glow,
+                                     bool transparency) const {
+    const auto value =
+        static_cast<float>(context_.second.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j)));
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor ", s.color);
+    if (glow && value > 0) {
+        ExportGlowLine(out, value);
+    }
+    if (transparency && value > 0) {
+        ExportTransparencyLine(out, value);
+    }
+    out.Line(12, "}");
+    out.Line(9, "}");
+}
+
+}  // namespace plotvane

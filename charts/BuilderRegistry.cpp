@@ -1,0 +1,39 @@
+// The one table from chart type to builder. A new chart type is one row here.
+#include <memory>
+
+#include "charts/BarChart.h"
+#include "charts/ChartBuilder.h"
+#include "wizard/ChartCatalog.h"
+
+namespace plotvane {
+
+namespace {
+
+using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(ProgramContext&);
+
+template <typename Builder>
+std::unique_ptr<ChartBuilder> Make(ProgramContext& context) {
+    return std::make_unique<Builder>(context);
+}
+
+struct BuilderRow {
+    int chartType;
+    BuilderFactory create;
+};
+
+constexpr BuilderRow kBuilders[] = {
+    {kColumnChart, &Make<VRMLBarChart>},
+};
+
+}  // namespace
+
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ProgramContext& context) {
+    for (const BuilderRow& row : kBuilders) {
+        if (row.chartType == chartType) {
+            return row.create(context);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace plotvane
