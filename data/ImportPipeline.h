@@ -1,0 +1,153 @@
+// The rules of the wizard's import steps: presets by data file type, the heading band and start
+// row boxes with their spinners, the raw view of the file's first lines, loading (and splitting)
+// the data into the primary data set, and the preview grids. The wizard window only shows what
+// these produce; everything here works on the chart definition's ImportSettings.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/FileOp.h"
+
+namespace plotvane {
+
+class DataCollection;
+class UserPrompt;
+struct ImportSettings;
+struct ProgramContext;
+
+// ---- Data file types ----
+
+enum class DataFileType { Text, Csv, Ascii, Prn };
+
+inline constexpr std::string_view kDataFileNameMessage =
+    "Data file names must be *.txt, *.csv, *.asc or *.prn";
+
+// The type of a data file name ending in ".txt", ".csv", ".asc" or ".prn" in any letter case.
+std::optional<DataFileType> DataFileTypeOf(std::string_view path);
+
+// The parse presets of a picked data file: comma, semicolon, tab and space cleared (Other keeps
+// its state), delimited layout, then CSV ticks comma, PRN selects fixed width, TXT and ASC tick
+// tab. A name that is not a data file name shows kDataFileNameMessage and changes nothing.
+bool ApplyDataFilePreset(std::string_view path, ImportSettings& settings, UserPrompt& prompt);
+
+// `folder` followed by `name`, with a '/' between them when the folder does not end in one.
+std::string JoinFolder(std::string_view folder, std::string_view name);
+
+// The user picked `path` as the data file (it exists): the presets as above, DataFileName, and
+// for a new chart the definition file SaveDirectory + stem + ".vrd" and the world file
+// ChartOutputDirectory + stem + ".wrl". False, with nothing changed, for a name that is not a
+// data file name.
+bool ApplyDataFileChoice(ProgramContext& context, const std::string& path);
+
+// ---- Heading band and start row ----
+
+// The three row boxes: first heading row (0-998, 0 = no headings), last heading row (0-999) and
+// start row (1-1000). Their texts live in ImportSettings; the value of a box is its text read
+// as a number.
+enum class RowBox { FirstHeading, LastHeading, StartRow };
+
+struct RowBoxRange {
+    int minimum;
+    int maximum;
+};
+RowBoxRange RangeOf(RowBox box);
+
+inline constexpr char32_t kBackspaceKey = 8;
+
+// A row number with at least three digits: 7 -> "007".
+std::string FormatRowNumber(int value);
+
+std::string& RowBoxText(ImportSettings& settings, RowBox box);
+const std::string& RowBoxText(const ImportSettings& settings, RowBox box);
+// The box's number; 0 when its text is not a whole number in int range.
+int RowBoxValue(const ImportSettings& settings, RowBox box);
+
+// Whether `key` may be typed into a box holding `text`. Backspace is always accepted. The text
+// tested is `text` followed by the key, or the key alone when the box's text is selected. A
+// refusal shows "Only integer data is allowed." (a "." without allowDecimal), "Only numeric data
+// is allowed.", "The minimum value allowed is <min>." or "The maximum value allowed is <max>.".
+bool ValidateNumericKey(std::string_view text, char32_t key, bool textSelected, double minimum,
+                        double maximum, bool allowDecimal, UserPrompt& prompt);
+
+// A key typed into a row box: validated as above (integers in the box's range); an accepted key
+// changes the box's text (backspace drops the last character, or all of a selected text).
+bool TypeRowBoxKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
+                   UserPrompt& prompt);
+
+// Leaving a box: its text rewritten with three digits; leaving either heading box with the last
+// heading row below the first sets it to the first.
+void LeaveRowBox(ImportSettings& settings, RowBox box);
+
+// A spinner moved box `box` to `value` (clamped to the box's range). The spinners keep the first
+// heading row at most the last and the start row after the last: raising the last heading row
+// to the start row - 1 or beyond raises the start row to last + 1; raising the first above the
+// last raises the last with it; the first goes from 1 down to 0 only while the last is at most
+// 1, which then becomes 0 too; the last cannot go below the first; the start row cannot go down
+// to the last or below. Returns true when the start row went down (the file view is refreshed).
+bool SpinRowBox(ImportSettings& settings, RowBox box, int value);
+
+// The checks when the wizard leaves the data-parsing step forward: false, after the message,
+// when the last heading row is below the first or the start row is not after the last.
+bool CheckImportRows(const ImportSettings& settings, UserPrompt& prompt);
+
+// ---- Column breaks ----
+
+// As many breaks as the column-break control can mark.
+inline constexpr int kMaxColumnBreaks = 71;
+
+// Adds a fixed-width column break after `column` characters, keeping the breaks ascending and
+// without duplicates. Refused (false) for a column below 1 or beyond the longest line a data
+// file may have, for one already there and when kMaxColumnBreaks are set.
+bool AddColumnBreak(ImportSettings& settings, int column);
+
+// ---- Reading ----
+
+// What the parser reads from the wizard's choices.
+ParseSettings ToParseSettings(const ImportSettings& settings);
+
+inline constexpr std::string_view kErrorReadingFile = "Error reading file";
+
+// The text the data file view shows: the first `lines` lines of the data, each followed by
+// CR LF, decoded like a data file. A failed read appends "Error reading file" and CR LF. Lines
+// longer than a data file's longest allowed line are cut there.
+std::string DisplayDataText(std::istream& in, int lines);
+// The same for a file; a file that cannot be opened shows just the error line.
+std::string DisplayDataFile(const std::string& path, int lines);
+
+inline constexpr std::string_view kSplitNeedsFourRows =
+    "You must have at least four rows of data to split the file.";
+
+// Parses the data file with the definition's import settings into the primary data set. When
+// that succeeds: with "Split data file" ticked the lower half of the rows moves into the second
+// data set, or, with three rows or fewer, kSplitNeedsFourRows is shown and the box cleared; then
+// the series are synchronised when `resync` is true or for a new chart not yet synchronised.
+// Returns the parser's result.
+bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync);
+
+// ---- Preview grids ----
+
+// The cells of a preview grid: row 0 holds the headings across, column 0 the headings down, and
+// column widths in twips (120 per character of the column's longest text, at least 800).
+struct DataGrid {
+    std::vector<std::vector<std::string>> cells;  // [row][column]
+    std::vector<int> columnWidths;
+
+    int RowCount() const { return static_cast<int>(cells.size()); }
+    int ColumnCount() const { return cells.empty() ? 0 : static_cast<int>(cells.front().size()); }
+};
+
+// A value as the grids show it: "0.00E+00" when v >= 1,000,000 or 0 < |v| <= 0.00001,
+// "######0.0####" otherwise.
+std::string FormatGridValue(double value);
+
+// The grid for `data`: series in columns (orientation 1) shows at most `maxLines` data rows with
+// the column names on top and the row names on the left; series in rows (0) shows the table
+// turned, at most `maxLines` data rows across and `maxLines` data columns down. Both cursors of
+// the data set are set to 1.
+DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines);
+
+}  // namespace plotvane
