@@ -1,0 +1,142 @@
+// A program context with a small data set and a chart definition, for the builder tests, and a
+// scratch folder for the worlds they write.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/Helpers.h"
+#include "app/ProgramContext.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane::testing {
+
+class ChartTest : public ::testing::Test {
+  public:
+    // Monday, 3 June 2024 14:05:09 UTC.
+    void SetUp() override {
+        setenv("SOURCE_DATE_EPOCH", "1717423509", 1);
+        folder = std::filesystem::temp_directory_path() /
+                 ("plotvane-charts-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        unsetenv("SOURCE_DATE_EPOCH");
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(folder);
+    }
+
+    WizardDriver& Definition() { return *context.definition; }
+
+    // Fills `data` with `rows` rows named R1... and columns named C1... from `values` (row by
+    // row), unscaled.
+    static void Fill(DataCollection& data, int rows, int columns,
+                     const std::vector<double>& values) {
+        data.Reset();
+        data.SetRowCount(rows);
+        data.SetColumnCount(columns);
+        for (int r = 1; r <= rows; ++r) {
+            data.SetRow(r);
+            data.SetRowName("R" + std::to_string(r));
+            for (int c = 1; c <= columns; ++c) {
+                data.SetDataAt(r, c,
+                               values.at(static_cast<std::size_t>((r - 1) * columns + c - 1)));
+            }
+        }
+        for (int c = 1; c <= columns; ++c) {
+            data.SetColumn(c);
+            data.SetColumnName("C" + std::to_string(c));
+        }
+    }
+
+    // Width `width`, height 5, depth `depth`; the serif family, distinct colours, title and
+    // file names; series entries for the primary data set.
+    void SetDefinition(int chartType, int option, double width = 10, double depth = 7.5) {
+        WizardDriver& d = Definition();
+        ASSERT_TRUE(d.SetCurChartType(chartType));
+        d.SetCurSubChartType(option);
+        d.SetChartWidthIndex(IndexOf(width));
+        d.SetChartHeightIndex(0);
+        d.SetChartDepthIndex(IndexOf(depth));
+        d.SetChartColor(ChartColor::Header, 255);
+        d.SetChartColor(ChartColor::Scale, 32768);
+        d.SetChartColor(ChartColor::Title, 16711680);
+        d.SetChartColor(ChartColor::Background, 16777215);
+        d.SetChartColor(ChartColor::GridLine, 8421504);
+        d.SetChartTitle("Sales");
+        d.SetDataFileName("/data/sales.csv");
+        d.SetVRDFileName("/data/sales.vrd");
+        d.SynchroniseSeries();
+    }
+
+    // Position of a dimension in the dimension lists.
+    static int IndexOf(double size) {
+        for (std::size_t k = 0; k < kDimensionChoices.size(); ++k) {
+            double value = 0;
+            if (ParseNumber(kDimensionChoices[k], value) && value == size) {
+                return static_cast<int>(k);
+            }
+        }
+        ADD_FAILURE() << "no dimension " << size;
+        return 0;
+    }
+
+    static std::string ReadAll(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // The names of the files in the scratch folder.
+    std::vector<std::string> FolderContents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The lines of a world text, without their CR LF.
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) {
+                lines.push_back(text.substr(start));
+                break;
+            }
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        return lines;
+    }
+
+    static std::string Trim(const std::string& line) {
+        const auto first = line.find_first_not_of(' ');
+        return first == std::string::npos ? "" : line.substr(first);
+    }
+
+    static int Count(const std::vector<std::string>& lines, const std::string& trimmed) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const auto& l) { return Trim(l) == trimmed; }));
+    }
+
+    MemorySettings settings;
+    ScriptedPrompt prompt;
+    ProgramContext context{settings, prompt, "/opt/plotvane/"};
+    std::filesystem::path folder;
+};
+
+}  // namespace plotvane::testing
