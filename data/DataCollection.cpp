@@ -62,7 +62,6 @@ void DataCollection::SetRowCount(int count) {
         if (scaled_) {
             raw_.resize(size, UnscaleValue(value));
         }
-        rowNames_.reserve(std::max<std::size_t>(count, rowNames_.capacity()));
         for (int r = rowCount_ + 1; r <= count; ++r) {
             rowNames_.push_back("Row " + std::to_string(r));
         }
@@ -119,7 +118,6 @@ void DataCollection::SetColumnCount(int count) {
                 }
             }
         }
-        columnNames_.reserve(newColumns);
         for (int c = columnCount_ + 1; c <= count; ++c) {
             columnNames_.push_back("Column " + std::to_string(c));
         }

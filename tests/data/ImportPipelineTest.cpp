@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "app/ProgramContext.h"
 #include "data/DataCollection.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "tests/support/TempFolder.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {
@@ -22,26 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MemorySettings;
 using testing::ScriptedPrompt;
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "plotvane-import-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string file = (path / name).string();
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
-    std::string Folder() const { return path.string() + "/"; }
-
-    fs::path path;
-};
+using testing::TempFolder;
 
 class ImportPipelineTest : public ::testing::Test {
   protected:

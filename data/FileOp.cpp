@@ -1,0 +1,745 @@
+#include "data/FileOp.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <memory>
+#include <optional>
+
+#include "app/Helpers.h"
+#include "app/ProgOptions.h"
+#include "app/UserPrompt.h"
+#include "data/DataCollection.h"
+
+namespace plotvane {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsContinuationByte(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return !IsContinuationByte(static_cast<unsigned char>(c));
+    }));
+}
+
+bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int trail = 0;
+        std::uint32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            trail = 1;
+            code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            trail = 2;
+            code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            trail = 3;
+            code = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (end - p <= trail) {
+            return false;
+        }
+        for (int i = 1; i <= trail; ++i) {
+            if (!IsContinuationByte(p[i])) {
+                return false;
+            }
+            code = (code << 6) | (p[i] & 0x3Fu);
+        }
+        const bool overlong = (trail == 2 && code < 0x800) || (trail == 3 && code < 0x10000);
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (overlong || surrogate || code > 0x10FFFF) {
+            return false;
+        }
+        p += trail + 1;
+    }
+    return true;
+}
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            text.push_back(c);
+        } else {
+            text.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            text.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return text;
+}
+
+std::string FormatPlain(double value) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Thousands(long long value) {
+    std::string digits = std::to_string(value);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
+        digits.insert(static_cast<std::size_t>(i), ",");
+    }
+    return digits;
+}
+
+bool IsBlank(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The character of a one-character UTF-8 text, or nothing.
+std::optional<std::string> SingleCharacter(const std::string& text) {
+    if (text.empty() || text.size() > 4 || CountCharacters(text) != 1 ||
+        IsContinuationByte(static_cast<unsigned char>(text.front()))) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The state of one read: the settings turned into lookup tables, the line being parsed and the
+// cancel and failure flags.
+class Reader {
+  public:
+    Reader(DataCollection& data, UserPrompt& prompt, const ParseSettings& settings,
+           int dataHandling, double defaultValue)
+        : data_(data),
+          prompt_(prompt),
+          settings_(settings),
+          promptForBadValues_(dataHandling != 0),
+          defaultValue_(defaultValue) {
+        const std::optional<std::string> other = SingleCharacter(settings.otherText);
+        auto addSlot = [&](std::string_view character, bool active) {
+            if (character.size() == 1) {
+                const auto b = static_cast<unsigned char>(character.front());
+                slot_[b] = true;
+                active_[b] = active_[b] || active;
+            } else {
+                otherSequence_ = character;
+                otherActive_ = active;
+            }
+        };
+        addSlot(",", settings.comma);
+        addSlot(";", settings.semicolon);
+        addSlot("\t", settings.tab);
+        addSlot(" ", settings.space);
+        if (other) {
+            addSlot(*other, settings.other);
+        }
+        if (auto qualifier = SingleCharacter(settings.qualifier)) {
+            qualifier_ = *qualifier;
+        }
+        breaksAscending_ =
+            std::is_sorted(settings.columnBreaks.begin(), settings.columnBreaks.end());
+        removable_['#'] = true;
+        removable_['%'] = true;
+        removable_[0xC2] = true;  // lead byte of the pound and yen signs
+    }
+
+    // False when the read ended early; the user has been told unless they cancelled.
+    bool Read(std::string_view text);
+    bool DataLineMet() const { return dataLineMet_; }
+
+  private:
+    // Line splitting and dispatch.
+    bool ReadLine(std::string_view line);
+    std::string_view WithoutRemovedSigns(std::string_view line);
+    bool Fail(const std::string& message);
+
+    // Delimited lines; positions are byte offsets into line_.
+    void ParseDelimitedLine();
+    void ParseDelimitedHeading();
+    bool IgnoredDelimitedLine() const;
+    void FindQualifiers();
+    bool IsEnclosed(std::size_t p) const;
+    std::size_t FindNextDelimiter(std::size_t start) const;
+    std::size_t SlotLength(std::size_t p) const;
+    std::size_t AfterDelimiter(std::size_t p) const { return p + SlotLength(p); }
+    std::size_t SkipDelimiterRun(std::size_t after) const;
+    std::string_view WithoutQualifiers(std::string_view field);
+
+    // Fixed-width lines; positions are characters from 1.
+    void ParseFixedLine();
+    void ParseFixedHeading();
+    void IndexCharacters();
+    int FindNextBreak(int start) const;
+    std::string_view Characters(int first, int last) const;
+
+    // Rows, columns and cells.
+    void AppendRow();
+    bool EnsureColumn(int column);
+    bool StoreField(int column, std::string_view field);
+    void NameColumn(int column, std::string_view field);
+    double PromptSubstituteValue();
+
+    DataCollection& data_;
+    UserPrompt& prompt_;
+    const ParseSettings& settings_;
+    const bool promptForBadValues_;
+    const double defaultValue_;
+
+    std::array<bool, 256> slot_{};
+    std::array<bool, 256> active_{};
+    std::array<bool, 256> removable_{};
+    std::string otherSequence_;  // the Other character when it is not ASCII
+    bool otherActive_ = false;
+    std::string qualifier_;
+    bool breaksAscending_ = true;
+
+    int lineNumber_ = 0;
+    std::string_view line_;
+    std::string lineBuffer_;
+    std::string fieldBuffer_;
+    std::vector<std::size_t> qualifiers_;        // byte offsets of the qualifiers in line_
+    std::vector<std::size_t> characterOffsets_;  // byte offset of each character, and the end
+    bool asciiLine_ = true;
+    int characterCount_ = 0;
+    int row_ = 0;
+    bool dataLineMet_ = false;
+    bool cancelled_ = false;
+    bool failed_ = false;
+};
+
+bool Reader::Read(std::string_view text) {
+    const char* const base = text.data();
+    const std::size_t size = text.size();
+    if (size == 0) {
+        return true;
+    }
+    // The next CR and LF at or after pos, each searched again only once passed, so that a file
+    // with only one kind of line end is still scanned once.
+    auto find = [&](char c, std::size_t from) {
+        const void* hit = std::memchr(base + from, c, size - from);
+        return hit == nullptr ? size
+                              : static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+    };
+    std::size_t nextCr = find('\r', 0);
+    std::size_t nextLf = find('\n', 0);
+    for (std::size_t pos = 0; pos < size;) {
+        if (nextCr < pos) {
+            nextCr = find('\r', pos);
+        }
+        if (nextLf < pos) {
+            nextLf = find('\n', pos);
+        }
+        const std::size_t end = std::min(nextCr, nextLf);
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (end == nextCr && pos < size && base[pos] == '\n') {
+            ++pos;
+        }
+        if (!ReadLine(line)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Reader::Fail(const std::string& message) {
+    prompt_.Notify(message, MsgIcon::Exclamation);
+    failed_ = true;
+    return false;
+}
+
+bool Reader::ReadLine(std::string_view line) {
+    ++lineNumber_;
+    if (lineNumber_ >= FileOp::kLineLimit) {
+        return Fail("The data file has more than " + Thousands(FileOp::kLineLimit - 1) +
+                    " lines. Reading stopped at line " + Thousands(lineNumber_) + ".");
+    }
+    const int n = lineNumber_;
+    const bool heading = settings_.firstColumnLine >= 1 && settings_.firstColumnLine <= n &&
+                         n <= settings_.lastColumnLine;
+    if (!heading && n < settings_.startDataLine) {
+        return true;
+    }
+    if (line.size() > static_cast<std::size_t>(FileOp::kMaxLineLength) &&
+        CountCharacters(line) > static_cast<std::size_t>(FileOp::kMaxLineLength)) {
+        return Fail("Line " + Thousands(n) + " of the data file has more than " +
+                    Thousands(FileOp::kMaxLineLength) + " characters. Reading stopped there.");
+    }
+    const bool delimited = settings_.layout == FileLayout::Delimited;
+    if (heading) {
+        line_ = line;
+        delimited ? ParseDelimitedHeading() : ParseFixedHeading();
+    } else {
+        dataLineMet_ = true;
+        line_ = WithoutRemovedSigns(line);
+        delimited ? ParseDelimitedLine() : ParseFixedLine();
+    }
+    return !failed_ && !cancelled_;
+}
+
+// The line without "#", "%", "£" and "¥".
+std::string_view Reader::WithoutRemovedSigns(std::string_view line) {
+    auto removable = [&](std::size_t i) {
+        const auto b = static_cast<unsigned char>(line[i]);
+        if (!removable_[b]) {
+            return 0;
+        }
+        if (b != 0xC2) {
+            return 1;
+        }
+        const bool sign = i + 1 < line.size() && (line[i + 1] == '\xA3' || line[i + 1] == '\xA5');
+        return sign ? 2 : 0;
+    };
+    std::size_t i = 0;
+    while (i < line.size() && removable(i) == 0) {
+        ++i;
+    }
+    if (i == line.size()) {
+        return line;
+    }
+    lineBuffer_.assign(line.substr(0, i));
+    while (i < line.size()) {
+        if (const int skip = removable(i); skip > 0) {
+            i += static_cast<std::size_t>(skip);
+        } else {
+            lineBuffer_.push_back(line[i++]);
+        }
+    }
+    return lineBuffer_;
+}
+
+// ---- Delimited lines ----
+
+std::size_t Reader::SlotLength(std::size_t p) const {
+    return static_cast<unsigned char>(line_[p]) < 0x80 ? 1 : otherSequence_.size();
+}
+
+// Blank lines, and with consecutive delimiters lines of nothing but delimiter characters.
+bool Reader::IgnoredDelimitedLine() const {
+    if (IsBlank(line_)) {
+        return true;
+    }
+    // A run from the line's start to its end.
+    return settings_.consecutiveAsOne && SkipDelimiterRun(0) == npos;
+}
+
+void Reader::FindQualifiers() {
+    qualifiers_.clear();
+    if (qualifier_.empty()) {
+        return;
+    }
+    for (std::size_t p = line_.find(qualifier_); p != npos;
+         p = line_.find(qualifier_, p + qualifier_.size())) {
+        qualifiers_.push_back(p);
+    }
+}
+
+// Qualifiers pair up from the left: inside means strictly between an opening one and the next.
+bool Reader::IsEnclosed(std::size_t p) const {
+    if (qualifiers_.size() < 2) {
+        return false;
+    }
+    const auto it = std::lower_bound(qualifiers_.begin(), qualifiers_.end(), p);
+    const auto index = static_cast<std::size_t>(it - qualifiers_.begin());
+    return index % 2 == 1 && index < qualifiers_.size() && qualifiers_[index] > p;
+}
+
+std::size_t Reader::FindNextDelimiter(std::size_t start) const {
+    const std::size_t size = line_.size();
+    for (std::size_t i = start; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(line_[i]);
+        const bool delimiter =
+            active_[b] || (otherActive_ && b == static_cast<unsigned char>(otherSequence_[0]) &&
+                           line_.substr(i).starts_with(otherSequence_));
+        if (delimiter && !IsEnclosed(i)) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+// Where the next field starts after a delimiter that ends at `after`, or npos when no field
+// follows. With consecutive delimiters every delimiter character, active or not, is skipped.
+std::size_t Reader::SkipDelimiterRun(std::size_t after) const {
+    if (!settings_.consecutiveAsOne) {
+        return after;
+    }
+    std::size_t i = after;
+    while (i < line_.size()) {
+        const auto b = static_cast<unsigned char>(line_[i]);
+        if (b < 0x80) {
+            if (!slot_[b]) {
+                break;
+            }
+            ++i;
+        } else if (!otherSequence_.empty() && line_.substr(i).starts_with(otherSequence_)) {
+            i += otherSequence_.size();
+        } else {
+            break;
+        }
+    }
+    return i < line_.size() ? i : npos;
+}
+
+std::string_view Reader::WithoutQualifiers(std::string_view field) {
+    if (qualifier_.empty() || field.find(qualifier_) == npos) {
+        return field;
+    }
+    fieldBuffer_ = RemoveAll(field, qualifier_);
+    return fieldBuffer_;
+}
+
+void Reader::ParseDelimitedLine() {
+    if (IgnoredDelimitedLine()) {
+        return;
+    }
+    FindQualifiers();
+    const std::size_t d = FindNextDelimiter(0);
+    AppendRow();
+    const std::string_view first = line_.substr(0, d);
+    std::size_t start = 0;
+    double ignored = 0;
+    if (!ParseNumber(first, ignored)) {
+        data_.SetRowName(std::string(WithoutQualifiers(first)));
+        start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
+        if (start == npos) {
+            return;
+        }
+    }
+    for (int column = 1;; ++column) {
+        if (!EnsureColumn(column)) {
+            return;
+        }
+        const std::size_t e = FindNextDelimiter(start);
+        const std::string_view field =
+            start < line_.size() ? line_.substr(start, e == npos ? npos : e - start) : "";
+        if (!StoreField(column, WithoutQualifiers(field)) || e == npos) {
+            return;
+        }
+        start = SkipDelimiterRun(AfterDelimiter(e));
+        if (start == npos) {
+            return;
+        }
+    }
+}
+
+void Reader::ParseDelimitedHeading() {
+    if (IgnoredDelimitedLine()) {
+        return;
+    }
+    FindQualifiers();
+    // The first field heads the row-name column.
+    const std::size_t d = FindNextDelimiter(0);
+    std::size_t start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
+    if (start == npos) {
+        return;
+    }
+    for (int column = 1;; ++column) {
+        if (!EnsureColumn(column)) {
+            return;
+        }
+        const std::size_t e = FindNextDelimiter(start);
+        const std::string_view field =
+            start < line_.size() ? line_.substr(start, e == npos ? npos : e - start) : "";
+        NameColumn(column, WithoutQualifiers(field));
+        if (e == npos) {
+            return;
+        }
+        start = SkipDelimiterRun(AfterDelimiter(e));
+        if (start == npos) {
+            return;
+        }
+    }
+}
+
+// ---- Fixed-width lines ----
+
+void Reader::IndexCharacters() {
+    asciiLine_ = std::all_of(line_.begin(), line_.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (asciiLine_) {
+        characterCount_ = static_cast<int>(line_.size());
+        return;
+    }
+    characterOffsets_.clear();
+    for (std::size_t i = 0; i < line_.size(); ++i) {
+        if (!IsContinuationByte(static_cast<unsigned char>(line_[i]))) {
+            characterOffsets_.push_back(i);
+        }
+    }
+    characterCount_ = static_cast<int>(characterOffsets_.size());
+    characterOffsets_.push_back(line_.size());
+}
+
+// Characters first..last of the line (from 1, both included), cut to the line.
+std::string_view Reader::Characters(int first, int last) const {
+    first = std::max(first, 1);
+    last = std::min(last, characterCount_);
+    if (first > last) {
+        return {};
+    }
+    if (asciiLine_) {
+        return line_.substr(static_cast<std::size_t>(first - 1),
+                            static_cast<std::size_t>(last - first + 1));
+    }
+    const std::size_t from = characterOffsets_[static_cast<std::size_t>(first - 1)];
+    const std::size_t to = characterOffsets_[static_cast<std::size_t>(last)];
+    return line_.substr(from, to - from);
+}
+
+// The first break, in list order, beyond `start`; 0 when there is none.
+int Reader::FindNextBreak(int start) const {
+    const auto& breaks = settings_.columnBreaks;
+    if (breaksAscending_) {
+        const auto it = std::upper_bound(breaks.begin(), breaks.end(), start);
+        return it == breaks.end() ? 0 : *it;
+    }
+    const auto it = std::find_if(breaks.begin(), breaks.end(), [&](int b) { return b > start; });
+    return it == breaks.end() ? 0 : *it;
+}
+
+void Reader::ParseFixedLine() {
+    if (IsBlank(line_)) {
+        return;
+    }
+    IndexCharacters();
+    AppendRow();
+    int b = FindNextBreak(1);
+    const std::string_view first = Characters(1, b == 0 ? characterCount_ : b);
+    int start = 1;
+    double ignored = 0;
+    if (!ParseNumber(first, ignored)) {
+        data_.SetRowName(std::string(first));
+        start = b + 1;
+    }
+    for (int column = 1;; ++column) {
+        if (!EnsureColumn(column)) {
+            return;
+        }
+        b = FindNextBreak(start);
+        if (!StoreField(column, Characters(start, b == 0 ? characterCount_ : b)) || b == 0) {
+            return;
+        }
+        start = b + 1;
+    }
+}
+
+void Reader::ParseFixedHeading() {
+    int b = FindNextBreak(1);
+    if (b == 0 || IsBlank(line_)) {
+        return;
+    }
+    IndexCharacters();
+    for (int column = 1;; ++column) {
+        if (!EnsureColumn(column)) {
+            return;
+        }
+        const int start = b + 1;
+        b = FindNextBreak(start);
+        NameColumn(column, Characters(start, b == 0 ? characterCount_ : b));
+        if (b == 0) {
+            return;
+        }
+    }
+}
+
+// ---- Rows, columns and cells ----
+
+void Reader::AppendRow() {
+    row_ = data_.RowCount() + 1;
+    data_.SetRowCount(row_);
+    data_.SetRow(row_);
+}
+
+bool Reader::EnsureColumn(int column) {
+    if (column > data_.ColumnCount()) {
+        if (column > FileOp::kMaxColumns) {
+            return Fail("Line " + Thousands(lineNumber_) + " of the data file has more than " +
+                        Thousands(FileOp::kMaxColumns) + " columns. Reading stopped there.");
+        }
+        data_.SetColumnCount(column);
+    }
+    return true;
+}
+
+// Stores the field's value, or the value that stands in for it; false when the user abandoned
+// the load (the value they left is stored all the same).
+bool Reader::StoreField(int column, std::string_view field) {
+    double value = 0;
+    if (!ParseNumber(field, value)) {
+        if (promptForBadValues_) {
+            data_.SetRow(row_);
+            data_.SetColumn(column);
+            value = PromptSubstituteValue();
+        } else {
+            value = defaultValue_;
+        }
+    }
+    data_.SetDataAt(row_, column, value);
+    data_.SetColumn(column);
+    return !cancelled_;
+}
+
+void Reader::NameColumn(int column, std::string_view field) {
+    data_.SetColumn(column);
+    if (lineNumber_ == settings_.firstColumnLine) {
+        data_.SetColumnName(std::string(field));
+    } else {
+        data_.SetColumnName(data_.ColumnName() + " " + std::string(field));
+    }
+}
+
+double Reader::PromptSubstituteValue() {
+    const std::string text = "(Row " + data_.RowName() + ", Column " + data_.ColumnName() +
+                             ") of the data file was bad.\r\nPlease input substitute value :";
+    const std::string preset = FormatPlain(defaultValue_);
+    for (;;) {
+        std::optional<std::string> answer = prompt_.AskText(text, kAppTitle, preset);
+        if (!answer || answer->empty()) {
+            answer = "0.0";
+            cancelled_ = true;
+        }
+        double value = 0;
+        if (ParseNumber(*answer, value)) {
+            return value;
+        }
+    }
+}
+
+}  // namespace
+
+std::string DataFileText(std::string_view bytes) {
+    if (!IsValidUtf8(bytes)) {
+        return Latin1ToUtf8(bytes);
+    }
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    return std::string(bytes);
+}
+
+FileOp::FileOp(DataCollection& data, ProgOptions& options, UserPrompt& prompt,
+               ParseSettings settings)
+    : data_(data), options_(options), prompt_(prompt), settings_(std::move(settings)) {}
+
+bool FileOp::ReadTextFile(const std::string& path) {
+    data_.Reset();
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        prompt_.Notify("The data file " + path + " cannot be opened: " + std::strerror(errno) + ".",
+                       MsgIcon::Exclamation);
+        return false;
+    }
+    std::string bytes;
+    for (std::size_t chunk = 1 << 16;; chunk = std::max(chunk, bytes.size())) {
+        const std::size_t old = bytes.size();
+        bytes.resize(old + chunk);
+        const std::size_t got = std::fread(bytes.data() + old, 1, chunk, file.get());
+        bytes.resize(old + got);
+        if (got < chunk) {
+            break;
+        }
+    }
+    if (std::ferror(file.get()) != 0) {
+        prompt_.Notify("The data file " + path + " cannot be read: " + std::strerror(errno) + ".",
+                       MsgIcon::Exclamation);
+        return false;
+    }
+    file.reset();
+    return ReadText(bytes);
+}
+
+bool FileOp::ReadStream(std::istream& in) {
+    data_.Reset();
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        prompt_.Notify("The data file cannot be read.", MsgIcon::Exclamation);
+        return false;
+    }
+    return ReadText(bytes);
+}
+
+bool FileOp::ReadText(std::string_view bytes) {
+    data_.Reset();
+    Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue());
+    bool complete = false;
+    if (IsValidUtf8(bytes)) {
+        if (bytes.starts_with(kByteOrderMark)) {
+            bytes.remove_prefix(kByteOrderMark.size());
+        }
+        complete = reader.Read(bytes);
+    } else {
+        complete = reader.Read(Latin1ToUtf8(bytes));
+    }
+    if (!complete) {
+        return false;
+    }
+    if (!reader.DataLineMet()) {
+        prompt_.Notify("The file contains no data.");
+        return false;
+    }
+    if (data_.ColumnCount() <= 0) {
+        prompt_.Notify("The file contains no columns of data.");
+        return false;
+    }
+    if (data_.RowCount() <= 0) {
+        prompt_.Notify("The file contains no rows of data.");
+        return false;
+    }
+    return true;
+}
+
+bool FileOp::IsEnclosedInQuotes(int position, std::string_view line) const {
+    const std::optional<std::string> qualifier = SingleCharacter(settings_.qualifier);
+    if (!qualifier || position < 1) {
+        return false;
+    }
+    // Character positions of the qualifiers, paired from the left.
+    std::vector<int> found;
+    int character = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (IsContinuationByte(static_cast<unsigned char>(line[i]))) {
+            continue;
+        }
+        ++character;
+        if (line.substr(i).starts_with(*qualifier)) {
+            found.push_back(character);
+        }
+    }
+    for (std::size_t k = 0; k + 1 < found.size(); k += 2) {
+        if (found[k] < position && position < found[k + 1]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace plotvane
