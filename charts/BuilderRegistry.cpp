@@ -1,6 +1,7 @@
 // The one table from chart type to builder. A new chart type is one row here.
 #include <memory>
 
+#include "charts/AreaChart.h"
 #include "charts/BarChart.h"
 #include "charts/ChartBuilder.h"
 #include "wizard/ChartCatalog.h"
@@ -22,6 +23,7 @@ struct BuilderRow {
 };
 
 constexpr BuilderRow kBuilders[] = {
+    {kAreaChart, &Make<VRMLAreaChart>},
     {kColumnChart, &Make<VRMLBarChart>},
 };
 
