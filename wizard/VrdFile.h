@@ -1,0 +1,65 @@
+// The chart definition file (.vrd): a sectioned text file of KEY=value lines that records how the
+// data file is read and how the chart looks, so that the chart can be built again or edited.
+//
+// Layout: a comment block, then "[DATA]" (the import settings), "[GLOBAL]" (chart type and
+// chart-wide attributes), "[SERIES]" (six lines per series entry), "[MARKERS]" (two lines per row
+// label) and "[END]". Check boxes are written 0 or 1, option choices "True" or "False", colours
+// as decimal integers. Lines end in CR LF; the text is UTF-8.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace plotvane {
+
+class SettingsStore;
+class UserPrompt;
+class WizardDriver;
+struct ProgramContext;
+
+// The settings section that maps a definition file's path to its data file's path.
+inline constexpr const char* kDataFileSection = "DataFile";
+
+// Lines longer than this are skipped when a definition is read; a file larger than
+// kMaxVrdFileSize is not read at all.
+inline constexpr std::size_t kMaxVrdLineLength = 65535;
+inline constexpr std::size_t kMaxVrdFileSize = std::size_t{64} * 1024 * 1024;
+
+// What the comment block says about the program and the moment of writing.
+struct VrdStamp {
+    std::string version;    // major.minor.revision
+    std::string createdOn;  // date and time as the user reads them
+};
+
+// Writes the whole definition text to `out`; `vrdPath` is the definition file's own path for
+// the comment block. A line break inside a text value is written as a blank, so that every value
+// stays on its line.
+void WriteVRD(std::ostream& out, const WizardDriver& definition, std::string_view vrdPath,
+              const VrdStamp& stamp);
+
+// Writes the definition file at `path` whole or not at all, stamped with the program's version
+// and the current time; after a successful write records `path` -> DataFileName in the
+// "DataFile" section of the settings store. False after any failure.
+bool ExportVRDFile(ProgramContext& context, const std::string& path);
+
+// Reads a definition from the bytes of `in` (UTF-8 when valid, a byte-order mark skipped, else
+// Latin-1) into the chart definition, re-reading the data file DataFileName with the recorded
+// settings when the "[GLOBAL]" line is met. The primary data set is emptied first, the series
+// and row lists cleared. A value its key cannot use is skipped; a failure while one line is
+// handled shows "Bad stuff!" and reading goes on. False when the bytes cannot be read.
+bool ReadVRD(std::istream& in, ProgramContext& context);
+
+// The same for the file at `path`; false when it cannot be opened or read.
+bool ImportVRDFile(ProgramContext& context, const std::string& path);
+
+// Checks a definition file name for reading (isSave false) or writing (true); trims blanks from
+// `path` first. A name must end in ".vrd" in any case and hold no "*". Writing over an existing
+// file asks the user (always, also without showMessages); reading needs an existing file. The
+// other refusals are shown only with showMessages.
+bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt);
+
+// The data file recorded for the definition file `vrdPath` by ExportVRDFile; "" when none.
+std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath);
+
+}  // namespace plotvane
