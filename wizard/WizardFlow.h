@@ -1,0 +1,152 @@
+// The wizard's step logic without its window: what entering each step does, the checks between
+// the steps, Cancel, the step-button jump and Finish.
+//
+// The wizard window shows the panel of CurStep() and forwards its clicks here; the command-line
+// tool drives the same logic with no window at all. The name boxes and folder labels of the file
+// panels (0 data file, 1 definition file to read, 2 definition file to write, 3 world file to
+// write) live here; everything the user chooses about the chart lives in the chart definition.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/ImportPipeline.h"
+
+namespace plotvane {
+
+struct ProgramContext;
+class UserPrompt;
+
+enum class StepDirection { None = 0, Back = 1, Forward = 2 };
+
+inline constexpr int kStepCount = 12;
+inline constexpr int kPreviewStep = 10;
+inline constexpr int kFinishStep = 11;
+
+// Which control should take the focus after a refusal or a step change.
+enum class FlowFocus {
+    None,
+    NameBox0,
+    NameBox1,
+    NameBox2,
+    NameBox3,
+    Next,
+    Finish,
+    DefinitionBrowse
+};
+
+// The title of step `step` (0-11); "" for any other number.
+std::string_view StepTitle(int step);
+
+// Checks a data file path: false, after the message when `showMessages`, for an empty path, a
+// path ending in a folder separator, a path with "*" and a missing file.
+bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt);
+
+class WizardFlow {
+  public:
+    // Loading the window: the folder labels from the preference folders.
+    explicit WizardFlow(ProgramContext& context);
+
+    WizardFlow(const WizardFlow&) = delete;
+    WizardFlow& operator=(const WizardFlow&) = delete;
+
+    // ---- Beginning a chart ----
+
+    // A fresh chart definition, new (true) or from a definition file; step 0.
+    void InitWizard(bool isNew);
+    // Begins a chart with the files named on the command line.
+    void InitWizardCmdLine(const std::string& dataPath, const std::string& definitionPath,
+                           bool isNew);
+    // A step button pressed while the wizard is not active: begins the chart shown in the active
+    // chart window (its data and definition paths). False, after the message, for a world opened
+    // by hand ("MANUAL-WRL") or when there is no active chart.
+    bool BeginFromChartWindow(const std::string& dataPath, const std::string& definitionPath);
+
+    // ---- Moving between steps ----
+
+    // Enters step `step`; false when it refused (the wizard then stays, or stands on the step
+    // the refusal moved it to).
+    bool SetStep(int step, StepDirection direction);
+    bool Next() { return SetStep(curStep_ + 1, StepDirection::Forward); }
+    bool Back() { return SetStep(curStep_ - 1, StepDirection::Back); }
+    // Steps one by one to `step` as the step buttons do; stops at the first refusal. True when
+    // the wizard stands on `step` afterwards.
+    bool ToolbarSetStep(int step);
+
+    // Cancel: back to step 0 with a fresh definition of the same kind, or, at step 0 or when a
+    // step button began the wizard, true to say the window closes.
+    bool Cancel();
+
+    // Finish on step 11: writes the definition file and the world. False when it stopped (a
+    // refused name, a No, or a failed write after its message).
+    bool Finish();
+
+    // ---- Handlers of the step panels ----
+
+    // "Col&umns" (1) or "&Rows" (0) picked on the data preview step.
+    void PickOrientation(int orientation);
+
+    // ---- State ----
+
+    int CurStep() const { return curStep_; }
+    int HighestStep() const { return highestStep_; }
+    bool FinishAllowed() const { return finishAllowed_; }
+    bool OrientationChanged() const { return orientationChanged_; }
+    bool ExitDirectlyOnCancel() const { return exitDirectlyOnCancel_; }
+    void SetExitDirectlyOnCancel(bool on) { exitDirectlyOnCancel_ = on; }
+    bool JumpRunning() const { return jumpRunning_; }
+    FlowFocus Focus() const { return focus_; }
+    // "Plotvane Wizard - " + the step's title; step 0 names the kind of chart.
+    std::string WindowTitle() const;
+
+    // Name boxes and folder labels 0-3.
+    std::string& NameBox(int k) { return nameBoxes_.at(static_cast<std::size_t>(k)); }
+    const std::string& NameBox(int k) const { return nameBoxes_.at(static_cast<std::size_t>(k)); }
+    std::string& FolderLabel(int k) { return folderLabels_.at(static_cast<std::size_t>(k)); }
+    const std::string& FolderLabel(int k) const {
+        return folderLabels_.at(static_cast<std::size_t>(k));
+    }
+
+    // What the panels show.
+    const std::string& DataFileViewText() const { return dataFileViewText_; }
+    const std::string& ColumnBreakText() const { return columnBreakText_; }
+    const DataGrid& Grid(int k) const { return grids_.at(static_cast<std::size_t>(k)); }
+
+    // The world file name the definition file recorded, as read on step 1 of a chart begun
+    // from a definition file; step 1 itself proposes a name made from the data file.
+    const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
+
+    // The preview world: written on entering step 10 unless switched off (the chart is then
+    // only built). PreviewError says why the last preview could not be written, or "".
+    void SetWritePreview(bool on) { writePreview_ = on; }
+    std::string PreviewPath() const;
+    const std::string& PreviewError() const { return previewError_; }
+
+  private:
+    bool EnterStep(int step, StepDirection direction);
+    void ShowStep(int step);
+    bool LoadForStep(StepDirection direction);
+    void RefillGrid(int k);
+    bool BuildPreview();
+
+    ProgramContext& context_;
+    int curStep_ = 0;
+    int highestStep_ = 0;
+    bool finishAllowed_ = false;
+    bool orientationChanged_ = false;
+    bool exitDirectlyOnCancel_ = false;
+    bool jumpRunning_ = false;
+    bool writePreview_ = true;
+    FlowFocus focus_ = FlowFocus::None;
+
+    std::array<std::string, 4> nameBoxes_;
+    std::array<std::string, 4> folderLabels_;
+    std::string dataFileViewText_;
+    std::string columnBreakText_;
+    std::array<DataGrid, 2> grids_;
+    std::string recordedWRLFileName_;
+    std::string previewError_;
+};
+
+}  // namespace plotvane
