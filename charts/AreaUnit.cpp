@@ -1,9 +1,9 @@
 #include "charts/AreaUnit.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "charts/CornerList.h"
 #include "charts/SeriesSwitch.h"
 #include "vrml/DataNames.h"
 #include "vrml/VRMLDef.h"
@@ -11,20 +11,6 @@
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {
-
-namespace {
-
-// "a, b, c, " for the numbers given, each followed by ", ".
-std::string IndexList(std::initializer_list<int> corners) {
-    std::string text;
-    for (int corner : corners) {
-        text += std::to_string(corner);
-        text += ", ";
-    }
-    return text;
-}
-
-}  // namespace
 
 void AreaUnit::Export(VrmlWriter& out) const {
     const WizardDriver& definition = *context_.definition;
@@ -87,16 +73,16 @@ void AreaUnit::ExportPoints(VrmlWriter& out, int m, double spacing) const {
 
 void AreaUnit::ExportFaceIndices(VrmlWriter& out, int m) const {
     for (int i = 0; i <= m - 2; ++i) {  // front
-        out.Line(15, IndexList({i, i + 1, 2 * m + i + 1, 2 * m + i}), "-1, ");
+        out.Line(15, CornerList({i, i + 1, 2 * m + i + 1, 2 * m + i}), "-1, ");
     }
     for (int i = m; i <= 2 * m - 2; ++i) {  // back
-        out.Line(15, IndexList({i + 1, i, 2 * m + i, 2 * m + i + 1}), "-1, ");
+        out.Line(15, CornerList({i + 1, i, 2 * m + i, 2 * m + i + 1}), "-1, ");
     }
     for (int i = 0; i <= m - 2; ++i) {  // top
-        out.Line(15, IndexList({i, m + i, m + i + 1, i + 1}), "-1, ");
+        out.Line(15, CornerList({i, m + i, m + i + 1, i + 1}), "-1, ");
     }
-    out.Line(15, IndexList({0, 2 * m, 3 * m, m}), "-1, ");                      // left end
-    out.Line(15, IndexList({2 * m - 1, 4 * m - 1, 3 * m - 1, m - 1}), "-1, ");  // right end
+    out.Line(15, CornerList({0, 2 * m, 3 * m, m}), "-1, ");                      // left end
+    out.Line(15, CornerList({2 * m - 1, 4 * m - 1, 3 * m - 1, m - 1}), "-1, ");  // right end
     // The floor closes the list, without an end marker.
     out.Line(15, 2 * m, ", ", 3 * m - 1, ", ", 4 * m - 1, ", ", 3 * m);
 }
@@ -119,22 +105,22 @@ void AreaUnit::ExportOutline(VrmlWriter& out, int m) const {
 
 void AreaUnit::ExportOutlineIndices(VrmlWriter& out, int m) const {
     // Front: along the floor to the right, up, back along the top edge, down to the start.
-    std::string front = IndexList({2 * m, 3 * m - 1});
+    std::string front = CornerList({2 * m, 3 * m - 1});
     for (int p = m - 1; p >= 0; --p) {
-        front += IndexList({p});
+        front += CornerList({p});
     }
-    out.Line(15, front, IndexList({2 * m}), "-1, ");
+    out.Line(15, front, CornerList({2 * m}), "-1, ");
     // Back: the same round at the back layer, the other way.
-    std::string back = IndexList({4 * m - 1, 3 * m});
+    std::string back = CornerList({4 * m - 1, 3 * m});
     for (int p = m; p <= 2 * m - 1; ++p) {
-        back += IndexList({p});
+        back += CornerList({p});
     }
-    out.Line(15, back, IndexList({4 * m - 1}), "-1, ");
+    out.Line(15, back, CornerList({4 * m - 1}), "-1, ");
     for (int t = 0; t <= m - 1; ++t) {  // across the top at every data point
-        out.Line(15, IndexList({t, m + t}), "-1, ");
+        out.Line(15, CornerList({t, m + t}), "-1, ");
     }
-    out.Line(15, IndexList({2 * m, 3 * m}), "-1, ");          // floor, left end
-    out.Line(15, IndexList({3 * m - 1, 4 * m - 1}), "-1, ");  // floor, right end
+    out.Line(15, CornerList({2 * m, 3 * m}), "-1, ");          // floor, left end
+    out.Line(15, CornerList({3 * m - 1, 4 * m - 1}), "-1, ");  // floor, right end
 }
 
 }  // namespace plotvane

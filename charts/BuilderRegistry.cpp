@@ -4,6 +4,7 @@
 #include "charts/AreaChart.h"
 #include "charts/BarChart.h"
 #include "charts/ChartBuilder.h"
+#include "charts/RibbonChart.h"
 #include "wizard/ChartCatalog.h"
 
 namespace plotvane {
@@ -25,6 +26,7 @@ struct BuilderRow {
 constexpr BuilderRow kBuilders[] = {
     {kAreaChart, &Make<VRMLAreaChart>},
     {kColumnChart, &Make<VRMLBarChart>},
+    {kRibbonChart, &Make<VRMLRibbonChart>},
 };
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "charts/RibbonChart.h"
+#include "tests/charts/ChartFixture.h"
+#include "tests/charts/WorldLines.h"
+#include "tests/support/Golden.h"
+#include "vrml/PlaneSensor.h"
+#include "vrml/Transform.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/ChartCatalog.h"
+
+namespace plotvane::testing {
+namespace {
+
+class RibbonChartTest : public ChartTest {
+  protected:
+    VRMLRibbonChart& Builder() { return dynamic_cast<VRMLRibbonChart&>(*context.builder); }
+
+    std::vector<std::string> UnitLines(int index, double width) {
+        RibbonUnit unit(context);
+        unit.SetIndex(index);
+        unit.SetWidth(width);
+        VrmlWriter out;
+        unit.Export(out);
+        EXPECT_FALSE(out.Failed()) << out.Error();
+        return WorldLines(out.Text());
+    }
+};
+
+// Two values: one box-like segment of 8 corners. The second value lies below the thickness, so
+// the bottom edge goes below the floor there.
+TEST_F(RibbonChartTest, TwoValueSegment) {
+    Fill(context.primary, 2, 2, {5, 1, 6, 0.1});
+    SetDefinition(kRibbonChart, 0, 10);
+    const auto lines = UnitLines(2, 1);
+
+    const std::vector<std::string> points = {
+        At(18, "0 1 0,"),    At(18, "10 0.1 0,"),    // top, front
+        At(18, "0 1 1,"),    At(18, "10 0.1 1,"),    // top, back
+        At(18, "0 0.85 0,"), At(18, "10 -0.05 0,"),  // bottom, front
+        At(18, "0 0.85 1,"), At(18, "10 -0.05 1,"),  // bottom, back
+    };
+    EXPECT_EQ(Block(lines, At(15, "point ["), At(15, "]")), points);
+
+    const std::vector<std::string> faces = {
+        At(15, "0, 1, 3, 2, -1, "),  // top
+        At(15, "4, 5, 7, 6, -1, "),  // bottom
+        At(15, "3, 2, 6, 7, -1, "),  // back
+        At(15, "0, 1, 5, 4, -1, "),  // front
+        At(15, "2, 0, 4, 6, -1, "),  // start cap
+        At(15, "1, 3, 7, 5"),        // end cap
+    };
+    EXPECT_EQ(Block(lines, At(12, "coordIndex ["), At(12, "]")), faces);
+
+    const std::vector<std::string> outline = {
+        At(15, "0, 1, -1,"),  At(15, "2, 3, -1,"),  At(15, "4, 5, -1,"),  At(15, "6, 7, -1,"),
+        At(15, "0, 2, -1, "), At(15, "1, 3, -1, "), At(15, "4, 6, -1, "), At(15, "5, 7, -1, "),
+    };
+    const auto lineSet = std::find(lines.begin(), lines.end(), At(9, "geometry IndexedLineSet {"));
+    ASSERT_NE(lineSet, lines.end());
+    EXPECT_EQ(Block(lines, At(12, "coordIndex ["), At(12, "]"),
+                    static_cast<std::size_t>(lineSet - lines.begin())),
+              outline);
+    EXPECT_EQ(CountContaining(lines, "coord USE Series2Coord"), 1);
+}
+
+TEST_F(RibbonChartTest, ThreeValuesInRows) {
+    Fill(context.primary, 2, 3, {1, 2, 3, 7, 8, 9});
+    SetDefinition(kRibbonChart, 0, 10);
+    Definition().SetChartOrientation(0);
+    const auto lines = UnitLines(2, 0.5);
+    const auto points = Block(lines, At(15, "point ["), At(15, "]"));
+    ASSERT_EQ(points.size(), 12u);
+    EXPECT_EQ(points[1], At(18, "5 8 0,"));
+    EXPECT_EQ(points[5], At(18, "10 9 0.5,"));
+    EXPECT_EQ(points[11], At(18, "10 8.85 0.5,"));
+    const auto faces = Block(lines, At(12, "coordIndex ["), At(12, "]"));
+    ASSERT_EQ(faces.size(), 10u);
+    EXPECT_EQ(faces[2], At(15, "6, 7, 10, 9, -1, "));  // first bottom face
+    EXPECT_EQ(faces[4], At(15, "4, 3, 9, 10, -1, "));  // first back face
+    EXPECT_EQ(faces[9], At(15, "2, 5, 11, 8"));
+}
+
+TEST_F(RibbonChartTest, GlowAndTransparencyLines) {
+    struct Case {
+        float glow;
+        float transparency;
+        std::vector<std::string> expected;  // the material's lines after the diffuse colour
+    };
+    const Case cases[] = {
+        {0, 0, {}},
+        {-1, 0.3f, {At(15, "transparency 0.3")}},
+        {0.1f, 0.5f, {At(15, "emissiveColor 0.1 0.1 0.1"), At(15, "transparency 0.5")}},
+    };
+    Fill(context.primary, 2, 1, {1, 2});
+    SetDefinition(kRibbonChart, 0);
+    for (const Case& c : cases) {
+        Definition().SeriesEntry(1).glow = c.glow;
+        Definition().SeriesEntry(1).transparency = c.transparency;
+        auto material =
+            Block(UnitLines(1, 1), At(12, "material DEF Series1Material Material {"), At(12, "}"));
+        ASSERT_FALSE(material.empty());
+        material.erase(material.begin());
+        EXPECT_EQ(material, c.expected) << "glow " << c.glow << ", transparency " << c.transparency;
+    }
+}
+
+// Five series in a depth of 15: ribbons 1 deep at the middle of bands 3 deep, series 1 in front.
+TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
+    Fill(context.primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    SetDefinition(kRibbonChart, 0, 10, 15);
+    Builder().BuildChart();
+
+    const double zs[] = {13, 10, 7, 4, 1};
+    ASSERT_EQ(Builder().Units().size(), 5u);
+    ASSERT_EQ(Builder().Transforms().size(), 5u);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = static_cast<std::size_t>(i - 1);
+        const auto& unit = Builder().Units()[k];
+        const auto& sensor = Builder().Sensors()[k];
+        const auto& transform = Builder().Transforms()[k];
+        EXPECT_EQ(unit->Index(), i);
+        EXPECT_DOUBLE_EQ(unit->Width(), 1);
+        EXPECT_DOUBLE_EQ(unit->Thickness(), 0.15);
+        EXPECT_DOUBLE_EQ(transform->Translation()->X(), 5);
+        EXPECT_DOUBLE_EQ(transform->Translation()->Z(), zs[k]);
+        EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), zs[k]);
+        EXPECT_DOUBLE_EQ(sensor->MinX(), 5);
+        EXPECT_DOUBLE_EQ(sensor->MaxX(), 20);
+        EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
+        ASSERT_EQ(transform->Children().size(), 2u);
+        EXPECT_EQ(transform->Children()[0], sensor);
+        EXPECT_EQ(transform->Children()[1], unit);
+    }
+
+    // A rebuild keeps the units and what was set on them; fewer series drop the rest.
+    const auto first = Builder().Units()[0];
+    first->SetThickness(0.4);
+    Fill(context.primary, 2, 3, {1, 2, 3, 4, 5, 6});
+    Builder().BuildChart();
+    ASSERT_EQ(Builder().Units().size(), 3u);
+    EXPECT_EQ(Builder().Units()[0], first);
+    EXPECT_DOUBLE_EQ(first->Thickness(), 0.4);
+    EXPECT_DOUBLE_EQ(first->Width(), 15.0 / 9);
+}
+
+TEST_F(RibbonChartTest, OneValuePerSeriesIsRefused) {
+    Fill(context.primary, 1, 3, {1, 2, 3});
+    SetDefinition(kRibbonChart, 0);
+    Builder().BuildChart();
+    const auto path = folder / "ribbon.wrl";
+    EXPECT_FALSE(Builder().ExportChart(path.string()));
+    EXPECT_FALSE(Builder().LastError().empty());
+    EXPECT_TRUE(FolderContents().empty());
+}
+
+TEST_F(RibbonChartTest, GoldenWorlds) {
+    struct Case {
+        int orientation;
+        bool legend;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {1, true, "charts/ribbon_columns.wrl"},
+        {0, false, "charts/ribbon_rows.wrl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
+        Definition().SetSeriesEntryCount(0);
+        Definition().SetChartOrientation(c.orientation);
+        SetDefinition(kRibbonChart, 3);
+        Definition().SetChartShowLegend(c.legend);
+        Definition().SeriesEntry(1).glow = 0.2f;
+        Definition().SeriesEntry(2).transparency = 0.5f;
+        Builder().BuildChart();
+        const auto path = folder / "ribbon.wrl";
+        ASSERT_TRUE(Builder().ExportChart(path.string())) << Builder().LastError();
+        const std::string world = ReadAll(path);
+        EXPECT_TRUE(MatchesGolden(world, c.golden));
+
+        // One empty line between the closing of the group and the routes.
+        const auto lines = WorldLines(world);
+        const auto close = std::find(lines.begin(), lines.end(), "}");
+        ASSERT_GE(lines.end() - close, 3);
+        EXPECT_EQ(close[1], "");
+        EXPECT_EQ(close[2].rfind("ROUTE PlaneSensor1.", 0), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace plotvane::testing
