@@ -4,6 +4,7 @@
 #include "charts/AreaChart.h"
 #include "charts/BarChart.h"
 #include "charts/ChartBuilder.h"
+#include "charts/PieChart.h"
 #include "charts/RibbonChart.h"
 #include "wizard/ChartCatalog.h"
 
@@ -26,6 +27,7 @@ struct BuilderRow {
 constexpr BuilderRow kBuilders[] = {
     {kAreaChart, &Make<VRMLAreaChart>},
     {kColumnChart, &Make<VRMLBarChart>},
+    {kPieChart, &Make<VRMLPieChart>},
     {kRibbonChart, &Make<VRMLRibbonChart>},
 };
 

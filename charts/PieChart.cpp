@@ -1,0 +1,169 @@
+#include "charts/PieChart.h"
+
+#include <algorithm>
+
+#include "app/Helpers.h"
+#include "app/ProgramContext.h"
+#include "vrml/DataNames.h"
+#include "vrml/Legend.h"
+#include "vrml/PlaneSensor.h"
+#include "vrml/Transform.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// One empty line between the group and the routes.
+constexpr WorldFrameStyle kPieFrame{.listSeries = true, .emptyLinesAfterGroup = 1, .routes = true};
+
+}  // namespace
+
+VRMLPieChart::VRMLPieChart(ProgramContext& context) : FramedChartBuilder(context, kPieFrame) {}
+
+int VRMLPieChart::ChartType() const {
+    return kPieChart;
+}
+
+void VRMLPieChart::PreScaleData() {}
+
+void VRMLPieChart::BuildChart() {
+    PreScaleData();
+
+    const WizardDriver& definition = *context_.definition;
+    const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
+    const double width = definition.ChartWidth();
+    const double height = definition.ChartHeight();
+
+    units_.clear();
+    sensors_.clear();
+    transforms_.clear();
+    for (int i = 1; i <= n; ++i) {
+        auto unit = std::make_shared<PieUnit>(context_);
+        unit->SetWidth(height * 0.3);
+        unit->SetRadius(width / 2);
+        unit->SetResolution(100);
+        unit->SetIndex(i);
+        units_.push_back(std::move(unit));
+
+        // A slice can be lifted, and only lifted, by up to a 3.5th of the chart height.
+        auto sensor = std::make_shared<PlaneSensor>();
+        sensor->SetIndex(i);
+        sensor->SetOffset(NewSFVec3f(0, 0, 0));
+        sensor->SetYLimits(0, height / 3.5);
+        sensor->SetDestinationRoute("Transform" + std::to_string(i));
+        sensors_.push_back(std::move(sensor));
+    }
+
+    chartTransform_ = std::make_shared<Transform>();
+    chartTransform_->SetIndex(n + 1);
+    chartTransform_->SetTranslation(NewSFVec3f(width / 2, 0, width / 2));
+
+    double angle = 0;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        auto transform = std::make_shared<Transform>();
+        transform->SetIndex(i);
+        transform->SetRotation(NewSFRotation(0, 1, 0, angle));
+        transform->AddChild(sensors_[k]);
+        transform->AddChild(units_[k]);
+        chartTransform_->AddChild(transform);
+        transforms_.push_back(std::move(transform));
+        angle += units_[k]->Degrees();
+    }
+
+    legendTransform_.reset();
+    if (definition.ChartShowLegend()) {
+        legendTransform_ = std::make_shared<Transform>();
+        legendTransform_->SetIndex(n + 2);
+        legendTransform_->SetTranslation(NewSFVec3f(0, 0, width / 2));
+        legendTransform_->AddChild(std::make_shared<Legend>(context_));
+    }
+}
+
+void VRMLPieChart::ExportChartNodes(VrmlWriter& out) const {
+    chartTransform_->Export(out);
+}
+
+void VRMLPieChart::ExportFraming(VrmlWriter& out) const {
+    if (legendTransform_ && context_.definition->ChartShowLegend()) {
+        legendTransform_->Export(out);
+    }
+    ExportTitle(out);
+}
+
+std::string VRMLPieChart::ExportProblem() const {
+    const WizardDriver& definition = *context_.definition;
+    const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
+    if (n < 1) {
+        return "The chart has no data series.";
+    }
+    if (!chartTransform_) {
+        return "The chart has not been built yet.";
+    }
+    if (static_cast<int>(units_.size()) != n) {
+        return "The chart was built for other data; build it again.";
+    }
+    if (context_.primary.dataSum() == 0) {
+        return "The values of the chart add up to zero, so there is nothing to share out among "
+               "the slices.";
+    }
+    if (definition.CurChartType() == kPieChart &&
+        PieOptionUsesSecondData(definition.CurSubChartType()) && context_.second.dataSum() == 0) {
+        return "The second set of data adds up to zero, so it cannot be shared out among the "
+               "slices.";
+    }
+    return {};
+}
+
+void VRMLPieChart::ExportTitle(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    const std::string title = definition.ChartTitle();
+    if (TrimSpaces(title).empty()) {
+        return;
+    }
+    const double width = definition.ChartWidth();
+    const double size = (definition.ChartHeight() + width + definition.ChartDepth()) / 3 * 0.8 / 5;
+    // The tallest wedge, compared in single precision.
+    float tallest = 0;
+    for (const auto& unit : units_) {
+        tallest = std::max(tallest, static_cast<float>(unit->ExportHeight()));
+    }
+    const double y = static_cast<double>(tallest) * 2 + EstimateTextHeight(size) + 0.2;
+    const RGBTriple color = ColorToRGB(definition.ChartTitleFontColor());
+
+    out.Line(9, "# the title");
+    out.Line(9, "Transform {");
+    out.Line(12, "translation ", width / 2, " ", y, " ", width / 2);
+    out.Line(12, "children [");
+    out.Line(12, "Billboard {");
+    out.Line(12, "axisOfRotation 0 1 0");
+    out.Line(12, "children [");
+    out.Line(12, "Shape {");
+    out.Line(15, "appearance Appearance {");
+    out.Line(18, "material Material {");
+    out.Line(21, "diffuseColor ", color);
+    out.Line(21, "emissiveColor ", color);
+    out.Line(18, "}");
+    out.Line(15, "}");
+    out.Line(15, "geometry Text {");
+    out.Line(18, "string ", Quoted{title});
+    out.Line(18, "fontStyle FontStyle {");
+    out.Line(21, "family ", Quoted{definition.ChartFont()});
+    out.Line(21, "style ", Quoted{"BOLD"});
+    out.Line(21, "size ", size);
+    out.Line(21, "justify ", Quoted{"MIDDLE"});
+    out.Line(18, "}");
+    out.Line(15, "}");
+    out.Line(12, "}");
+    out.Line(9, "]");
+    out.Line(9, "}");
+    out.Line(9, "]");
+    out.Line(9, "}");
+    out.EmptyLine();
+}
+
+}  // namespace plotvane

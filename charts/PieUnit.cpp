@@ -1,0 +1,202 @@
+#include "charts/PieUnit.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "charts/PieSlice.h"
+#include "charts/SeriesSwitch.h"
+#include "vrml/DataNames.h"
+#include "vrml/Format.h"
+#include "vrml/RGBTriple.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// Slices thinner than this are left out of the world.
+constexpr double kThinnestSlice = 0.005;
+
+// The sum of absolute values of series i.
+double SeriesSum(int orientation, const DataCollection& data, int i) {
+    return orientation == 1 ? data.ColumnSum(i) : data.RowSum(i);
+}
+
+}  // namespace
+
+struct PieUnit::State {
+    int option = -1;  // the pie option, or -1 when the current chart is not a pie
+    int segments = 0;
+    double height = 0;
+    RGBTriple color;
+    RGBTriple labelColor;
+};
+
+void PieUnit::SetIndex(int index) {
+    if (index == index_) {
+        return;
+    }
+    index_ = index;
+    ComputeDegrees();
+}
+
+void PieUnit::ComputeDegrees() {
+    const DataCollection& primary = context_.primary;
+    const double total = primary.dataSum();
+    const int orientation = context_.definition->ChartOrientation();
+    degrees_ = total != 0 ? SeriesSum(orientation, primary, index_) / total * kFullTurn : 0;
+}
+
+double PieUnit::ExportHeight() const {
+    const WizardDriver& definition = *context_.definition;
+    if (definition.CurChartType() != kPieChart || definition.CurSubChartType() != kPieWedgeHeight) {
+        return width_;
+    }
+    const double total = context_.second.dataSum();
+    if (total == 0) {
+        return 0;
+    }
+    const double sum = SeriesSum(definition.ChartOrientation(), context_.second, index_);
+    return definition.ChartHeight() * (sum / total);
+}
+
+void PieUnit::Export(VrmlWriter& out) const {
+    if (degrees_ < kThinnestSlice) {
+        return;
+    }
+    const WizardDriver& definition = *context_.definition;
+    State s;
+    s.option = definition.CurChartType() == kPieChart ? definition.CurSubChartType() : -1;
+    if (PieOptionUsesSecondData(s.option) && context_.second.dataSum() == 0) {
+        out.Fail(
+            "The second set of data adds up to zero, so it cannot be shared out among the "
+            "slices.");
+        return;
+    }
+    s.segments = SliceSegments(resolution_, degrees_, true);
+    s.height = ExportHeight();
+    s.color = ColorToRGB(definition.SeriesColor(index_));
+    s.labelColor = ColorToRGB(definition.ChartHeaderFontColor());
+
+    ExportSeriesSwitchBegin(out, index_);
+    out.Line(6, "# This is pie chart unit #", index_);
+    out.Line(6, "Shape {");
+    ExportAppearance(out, s);
+    out.Line(9, "geometry IndexedFaceSet {");
+    out.Line(12, "coord DEF Series", index_, "Coord Coordinate {");
+    out.Line(15, "point [");
+    ExportSlicePoints(
+        out, {.angle = degrees_, .height = s.height, .radius = radius_, .segments = s.segments});
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(12, "coordIndex [");
+    ExportSliceFaceIndices(out, s.segments);
+    out.Line(12, "]");
+    out.Line(12, "convex FALSE");
+    out.Line(12, "solid FALSE");
+    out.Line(9, "}");
+    out.Line(6, "}");
+    ExportOutline(out, s);
+    ExportLabel(out, s);
+    ExportSeriesSwitchEnd(out);
+}
+
+void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
+    const WizardDriver& definition = *context_.definition;
+    const bool mapGlow = s.option == kPieGlow || s.option == kPieGlowAndTransparency;
+    const bool mapTransparency =
+        s.option == kPieTransparency || s.option == kPieGlowAndTransparency;
+    float share = 0;
+    if (mapGlow || mapTransparency) {
+        const double sum = SeriesSum(definition.ChartOrientation(), context_.second, index_);
+        share = static_cast<float>(sum / context_.second.dataSum());
+    }
+    const float glow = mapGlow ? share : definition.SeriesGlow(index_);
+    const float transparency = mapTransparency ? share : definition.SeriesTransparency(index_);
+
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor ", s.color);
+    if (glow > 0) {
+        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
+    }
+    if (transparency > 0) {
+        out.Line(15, "transparency ", transparency);
+    }
+    out.Line(12, "}");
+    out.Line(9, "}");
+}
+
+void PieUnit::ExportOutline(VrmlWriter& out, const State& s) const {
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor 0 0 0");
+    out.Line(12, "}");
+    out.Line(9, "}");
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord USE Series", index_, "Coord");
+    out.Line(12, "coordIndex [");
+    ExportSliceOutlineIndices(out, s.segments);
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+}
+
+void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {
+    const WizardDriver& definition = *context_.definition;
+    const double size =
+        (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;
+    // Half the slice angle, by way of the segments.
+    const double middle = (s.segments / 2.0) * (degrees_ / s.segments);
+
+    const std::string name =
+        QuoteVrmlString(SeriesDataName(definition.ChartOrientation(), context_.primary, index_));
+    std::string text = name;
+    std::string justify = QuoteVrmlString("MIDDLE");
+    if (s.option == kPieWithPercent) {
+        const std::string percent = "%" + FormatPattern(degrees_ / kFullTurn * 100, "00");
+        text = "[ " + name + ", " + QuoteVrmlString(percent) + " ]";
+        justify = "[ " + justify + ", " + QuoteVrmlString("END") + " ]";
+    }
+
+    out.Line(15, "Transform {");
+    out.Line(18, "translation ", radius_ * std::cos(middle), " ", s.height + 0.2, " ",
+             -radius_ * std::sin(middle));
+    out.Line(18, "children [");
+    out.Line(21, "Billboard {");
+    out.Line(24, "axisOfRotation 0 1 0");
+    out.Line(24, "children [");
+    out.Line(27, "Billboard {");
+    out.Line(30, "axisOfRotation 1 0 0");
+    out.Line(30, "children [");
+    out.Line(33, "Shape {");
+    out.Line(36, "appearance Appearance {");
+    out.Line(39, "material Material {");
+    out.Line(42, "diffuseColor ", s.labelColor);
+    out.Line(42, "emissiveColor ", s.labelColor);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(36, "geometry Text {");
+    out.Line(39, "string ", text);
+    out.Line(39, "fontStyle FontStyle {");
+    out.Line(43, "family ", Quoted{definition.ChartFont()});
+    out.Line(43, "justify ", justify);
+    out.Line(43, "style ", Quoted{"BOLD"});
+    out.Line(43, "size ", size);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(33, "}");
+    out.Line(30, "]");
+    out.Line(27, "}");
+    out.Line(24, "]");
+    out.Line(21, "}");
+    out.Line(18, "]");
+    out.Line(15, "}");
+}
+
+}  // namespace plotvane
