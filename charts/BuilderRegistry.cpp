@@ -6,6 +6,7 @@
 #include "charts/ChartBuilder.h"
 #include "charts/PieChart.h"
 #include "charts/RibbonChart.h"
+#include "charts/ScatterChart.h"
 #include "wizard/ChartCatalog.h"
 
 namespace plotvane {
@@ -29,6 +30,7 @@ constexpr BuilderRow kBuilders[] = {
     {kColumnChart, &Make<VRMLBarChart>},
     {kPieChart, &Make<VRMLPieChart>},
     {kRibbonChart, &Make<VRMLRibbonChart>},
+    {kScatterChart, &Make<VRMLScatterChart>},
 };
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "charts/ScatterUnit.h"
+
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "charts/SeriesSwitch.h"
+#include "vrml/DataNames.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+struct ScatterUnit::State {
+    int orientation = 1;
+    int valueCount = 0;  // V
+    double step = 0;     // ChartWidth / (V - 1)
+    RGBTriple color;
+
+    double ValueOf(const DataCollection& data, int index, int k) const {
+        return orientation == 1 ? data.DataAt(k, index) : data.DataAt(index, k);
+    }
+};
+
+void ScatterUnit::Export(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    State s;
+    s.orientation = definition.ChartOrientation();
+    s.valueCount = PointCount(s.orientation, context_.primary);
+    s.step = definition.ChartWidth() / (s.valueCount - 1);
+    s.color = ColorToRGB(definition.SeriesColor(index_));
+
+    ExportSeriesSwitchBegin(out, index_);
+    out.Line(6, "# This is scatter chart unit #", index_);
+    ExportMarkers(out, s);
+    if (definition.CurChartType() == kScatterChart) {
+        ExportConnectingLine(out, s);
+    } else if (definition.CurChartType() == kLobsterBuoyChart) {
+        ExportAnchorLines(out, s);
+    }
+    ExportSeriesSwitchEnd(out);
+}
+
+void ScatterUnit::ExportMarkers(VrmlWriter& out, const State& s) const {
+    const WizardDriver& definition = *context_.definition;
+    double x = 0;
+    for (int k = 1; k <= s.valueCount; ++k) {
+        out.Line(18, "Transform {");
+        out.Line(21, "translation ", x, " ", s.ValueOf(context_.primary, index_, k), " 0");
+        out.Line(21, "children [");
+        out.Line(24, "Shape {");
+        if (k == 1) {
+            out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
+            out.Line(12, "material DEF Series", index_, "Material Material {");
+            out.Line(15, "diffuseColor ", s.color);
+            if (const float glow = definition.SeriesGlow(index_); glow > 0) {
+                out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
+            }
+            if (const float transparency = definition.SeriesTransparency(index_);
+                transparency > 0) {
+                // Written as the single-precision value widened: 0.1 reads 0.100000001490116.
+                out.Line(15, "transparency ", static_cast<double>(transparency));
+            }
+            out.Line(12, "}");
+            out.Line(9, "}");
+        } else {
+            out.Line(27, "appearance USE Series", index_, "Appearance");
+        }
+        ExportMarkerGeometry(out, k);
+        out.Line(24, "}");
+        out.Line(21, "]");
+        out.Line(18, "}");
+        x += s.step;
+    }
+}
+
+void ScatterUnit::ExportMarkerGeometry(VrmlWriter& out, int k) const {
+    if (k > 1) {
+        out.Line(24, "geometry USE ScatterShape", index_);
+        return;
+    }
+    const WizardDriver& definition = *context_.definition;
+    const double a = definition.ChartWidth() / 20;
+    const double b = definition.ChartHeight() / 20;
+    const double c = definition.ChartDepth() / 20;
+    switch ((index_ % 4 + 4) % 4) {
+        case 1:
+            out.Line(24, "geometry DEF ScatterShape", index_, " Sphere {");
+            out.Line(27, "radius ", ((a + b) + c) / 6);
+            break;
+        case 2:
+            out.Line(24, "geometry DEF ScatterShape", index_, " Cone {");
+            out.Line(27, "bottomRadius ", (a + c) / 4);
+            out.Line(27, "height ", b);
+            break;
+        case 3:
+            out.Line(24, "geometry DEF ScatterShape", index_, " Cylinder {");
+            out.Line(27, "radius ", (a + c) / 4);
+            out.Line(27, "height ", b);
+            break;
+        default:
+            out.Line(24, "geometry DEF ScatterShape", index_, " Box {");
+            out.Line(27, "size ", a, " ", b, " ", c);
+            break;
+    }
+    out.Line(24, "}");
+}
+
+void ScatterUnit::ExportLineAppearance(VrmlWriter& out, const State& s) const {
+    // The material takes over the name of the first marker's material.
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material DEF Series", index_, "Material Material {");
+    out.Line(15, "diffuseColor ", s.color);
+    out.Line(15, "emissiveColor ", s.color);
+    out.Line(15, "ambientIntensity 1");
+    out.Line(12, "}");
+    out.Line(9, "}");
+}
+
+void ScatterUnit::ExportConnectingLine(VrmlWriter& out, const State& s) const {
+    ExportLineAppearance(out, s);
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord Coordinate {");
+    out.Line(15, "point [");
+    double x = 0;
+    for (int k = 1; k <= s.valueCount; ++k) {
+        out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
+        x += s.step;
+    }
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(12, "coordIndex [");
+    std::string polyline;
+    for (int k = 0; k < s.valueCount; ++k) {
+        polyline += std::to_string(k);
+        polyline += ' ';
+    }
+    out.Line(18, polyline, " -1");
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+}
+
+void ScatterUnit::ExportAnchorLines(VrmlWriter& out, const State& s) const {
+    ExportLineAppearance(out, s);
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord Coordinate {");
+    out.Line(15, "point [");
+    double x = 0;
+    for (int k = 1; k <= s.valueCount; ++k) {
+        out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
+        out.Line(18, x, " 0 0,");
+        x += s.step;
+    }
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(12, "coordIndex [");
+    for (int k = 0; k < s.valueCount; ++k) {
+        out.Line(18, 2 * k, " ", 2 * k + 1, " -1,");
+    }
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+}
+
+}  // namespace plotvane
