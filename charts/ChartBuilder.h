@@ -7,6 +7,11 @@
 // Most builders write the same frame around their own nodes; FramedChartBuilder writes it and
 // leaves to each builder what it draws, what stands between its nodes and the background, and
 // the few frame differences it has (WorldFrameStyle).
+//
+// A new chart type is a class derived from FramedChartBuilder (or from ChartBuilder when its
+// world has a frame of its own) and one row in the table of BuilderRegistry.cpp. Builders reach
+// the chart definition through context_.definition each time: it is replaced when a chart
+// begins.
 #pragma once
 
 #include <functional>
