@@ -7,6 +7,7 @@
 #include "charts/PieChart.h"
 #include "charts/RibbonChart.h"
 #include "charts/ScatterChart.h"
+#include "charts/SurfaceChart.h"
 #include "wizard/ChartCatalog.h"
 
 namespace plotvane {
@@ -31,6 +32,8 @@ constexpr BuilderRow kBuilders[] = {
     {kPieChart, &Make<VRMLPieChart>},
     {kRibbonChart, &Make<VRMLRibbonChart>},
     {kScatterChart, &Make<VRMLScatterChart>},
+    {kSurfaceChart, &Make<VRMLSurfaceChart>},
+    {kDualSurfaceChart, &Make<VRMLDualSurfaceChart>},
 };
 
 }  // namespace
