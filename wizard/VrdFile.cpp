@@ -457,6 +457,19 @@ bool ReadAllBytes(std::istream& in, std::string& bytes) {
     return !in.bad();
 }
 
+// The next line of `rest` without its end (CR LF, CR or LF); `rest` moves past it.
+std::string_view NextLine(std::string_view& rest) {
+    const auto end = rest.find_first_of("\r\n");
+    const std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+        rest = {};
+    } else {
+        const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+        rest.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return line;
+}
+
 }  // namespace
 
 void WriteVRD(std::ostream& out, const WizardDriver& definition, std::string_view vrdPath,
@@ -567,14 +580,7 @@ bool ReadVRD(std::istream& in, ProgramContext& context) {
     VrdReader reader(context);
     std::string_view rest = text;
     while (!rest.empty()) {
-        const auto end = rest.find_first_of("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            rest = {};
-        } else {
-            const bool crLf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-            rest.remove_prefix(end + (crLf ? 2 : 1));
-        }
+        const std::string_view line = NextLine(rest);
         if (line.size() > kMaxVrdLineLength) {
             continue;
         }
@@ -626,6 +632,26 @@ bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPromp
         prompt.Notify("The file " + path + " does not exist");
     }
     return false;
+}
+
+std::string DataFileNamedIn(std::istream& in) {
+    constexpr std::string_view kPrefix = "# Data file used : ";
+    std::string bytes;
+    if (!ReadAllBytes(in, bytes)) {
+        return {};
+    }
+    const std::string text = DataFileText(bytes);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::string_view line = NextLine(rest);
+        if (line == "[DATA]") {
+            break;
+        }
+        if (line.starts_with(kPrefix) && line.size() <= kMaxVrdLineLength) {
+            return std::string(line.substr(kPrefix.size()));
+        }
+    }
+    return {};
 }
 
 std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath) {

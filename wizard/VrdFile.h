@@ -59,6 +59,11 @@ bool ImportVRDFile(ProgramContext& context, const std::string& path);
 // other refusals are shown only with showMessages.
 bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt);
 
+// The data file path the comment block of a definition names ("# Data file used : "), for a
+// caller that has no other record of it; "" when the block names none. Only the lines before
+// "[DATA]" are looked at.
+std::string DataFileNamedIn(std::istream& in);
+
 // The data file recorded for the definition file `vrdPath` by ExportVRDFile; "" when none.
 std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath);
 

@@ -647,6 +647,22 @@ TEST_F(VrdReadTest, AFileThatCannotBeReadGivesFalse) {
     EXPECT_EQ(def().ChartTitle(), "Base");
 }
 
+TEST(VrdComment, NamesTheDataFile) {
+    const std::pair<std::string, std::string> cases[] = {
+        {CrLf({"# This file contains the property data for a VRML chart",
+               "# Data file used : /data/sales 2024.csv", "[DATA]"}),
+         "/data/sales 2024.csv"},
+        {"# Data file used : /data/Ums\xE4tze.csv\n", "/data/Ums\xC3\xA4tze.csv"},
+        {CrLf({"[DATA]", "# Data file used : /late.csv"}), ""},
+        {CrLf({"# Data file used:/close.csv"}), ""},
+        {"", ""},
+    };
+    for (const auto& [text, path] : cases) {
+        std::istringstream in(text);
+        EXPECT_EQ(DataFileNamedIn(in), path) << text;
+    }
+}
+
 // ---- Names ----
 
 TEST(VrdNames, ChecksForReadingAndWriting) {
