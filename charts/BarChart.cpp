@@ -35,8 +35,10 @@ void VRMLBarChart::BuildChart() {
     const int m = PointCount(orientation, context_.primary);
     const double width = definition.ChartWidth();
     const double depth = definition.ChartDepth();
-    const double spacing = width / (m - 1);
-    const double slot = depth / (3 * n);
+    // Without two data points or without a series there is nothing to space; ExportChart
+    // refuses such data.
+    const double spacing = m > 1 ? width / (m - 1) : 0;
+    const double slot = n > 0 ? depth / (3 * n) : 0;
 
     units_.resize(static_cast<std::size_t>(n));
     std::vector<std::shared_ptr<const VrmlNode>> children;

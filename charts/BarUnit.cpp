@@ -41,6 +41,10 @@ void BarUnit::Export(VrmlWriter& out) const {
     State s;
     s.orientation = definition.ChartOrientation();
     s.pointCount = PointCount(s.orientation, context_.primary);
+    if (s.pointCount < 2) {
+        out.Fail("Every series of the chart needs at least two data points.");
+        return;
+    }
     s.spacing = definition.ChartWidth() / (s.pointCount - 1);
     s.color = ColorToRGB(definition.SeriesColor(index_));
     // Options 2, 3 and 4 of the column chart map the second data set.
