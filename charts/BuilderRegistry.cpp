@@ -7,6 +7,8 @@
 #include "charts/PieChart.h"
 #include "charts/RibbonChart.h"
 #include "charts/ScatterChart.h"
+#include "charts/FogCityChart.h"
+#include "charts/LobsterBayChart.h"
 #include "charts/SurfaceChart.h"
 #include "wizard/ChartCatalog.h"
 
@@ -33,6 +35,8 @@ constexpr BuilderRow kBuilders[] = {
     {kRibbonChart, &Make<VRMLRibbonChart>},
     {kScatterChart, &Make<VRMLScatterChart>},
     {kSurfaceChart, &Make<VRMLSurfaceChart>},
+    {kFogCityChart, &Make<VRMLFogCityChart>},
+    {kLobsterBuoyChart, &Make<VRMLLobsterBayChart>},
     {kDualSurfaceChart, &Make<VRMLDualSurfaceChart>},
 };
 

@@ -1,0 +1,29 @@
+#include "charts/FogCityChart.h"
+
+#include "app/ProgramContext.h"
+#include "charts/BarUnit.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+int VRMLFogCityChart::ChartType() const {
+    return kFogCityChart;
+}
+
+std::shared_ptr<const VrmlNode> VRMLFogCityChart::MakeRowUnit(int i, int series) const {
+    const double e = context_.definition->ChartDepth() / (3 * series);
+    auto unit = std::make_shared<BarUnit>(context_);
+    unit->SetWidth(e);
+    unit->SetDepth(e);
+    unit->SetIndex(i);
+    return unit;
+}
+
+double VRMLFogCityChart::RowDepth(int i, int series) const {
+    const double depth = context_.definition->ChartDepth();
+    const double e = depth / (3 * series);
+    return depth - (e + ((i - 1) * e * 2 + i * e));
+}
+
+}  // namespace plotvane

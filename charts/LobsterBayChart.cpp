@@ -1,0 +1,26 @@
+#include "charts/LobsterBayChart.h"
+
+#include "app/ProgramContext.h"
+#include "charts/ScatterUnit.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+int VRMLLobsterBayChart::ChartType() const {
+    return kLobsterBuoyChart;
+}
+
+std::shared_ptr<const VrmlNode> VRMLLobsterBayChart::MakeRowUnit(int i, int /*series*/) const {
+    auto unit = std::make_shared<ScatterUnit>(context_);
+    unit->SetIndex(i);
+    return unit;
+}
+
+double VRMLLobsterBayChart::RowDepth(int i, int series) const {
+    const double depth = context_.definition->ChartDepth();
+    const double b = depth / (2 * series);
+    return depth - (i - 1) * b * 2 - b;
+}
+
+}  // namespace plotvane

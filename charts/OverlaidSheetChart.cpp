@@ -1,0 +1,88 @@
+#include "charts/OverlaidSheetChart.h"
+
+#include "app/ProgramContext.h"
+#include "charts/CommonScale.h"
+#include "vrml/DataNames.h"
+#include "vrml/VRMLDef.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// The series in the header, one empty line after the group, no routes.
+constexpr WorldFrameStyle kOverlaidFrame{
+    .listSeries = true, .emptyLinesAfterGroup = 1, .routes = false};
+
+}  // namespace
+
+OverlaidSheetChart::OverlaidSheetChart(ProgramContext& context)
+    : FramedChartBuilder(context, kOverlaidFrame) {}
+
+bool OverlaidSheetChart::SheetShowsSecondData() const {
+    return context_.definition->CurSubChartType() == 1;
+}
+
+void OverlaidSheetChart::PreScaleData() {
+    const double height = context_.definition->ChartHeight();
+    if (SheetShowsSecondData()) {
+        ScaleOnCommonRange(context_.primary, context_.second, height);
+    } else {
+        context_.primary.ScaleData(0, height, 0.1, 0.1);
+        context_.second.ScaleData(0, height, 0.1, 0.1);
+    }
+}
+
+void OverlaidSheetChart::BuildChart() {
+    PreScaleData();
+
+    const WizardDriver& definition = *context_.definition;
+    const int orientation = definition.ChartOrientation();
+    builtSeries_ = SeriesCount(orientation, context_.primary);
+    builtValues_ = PointCount(orientation, context_.primary);
+    const double width = definition.ChartWidth();
+    const double depth = definition.ChartDepth();
+    const double h = (width / (builtValues_ - 1)) / 2;
+
+    units_.clear();
+    transforms_.clear();
+    for (int i = 1; i <= builtSeries_; ++i) {
+        auto unit = MakeRowUnit(i, builtSeries_);
+        auto transform = std::make_shared<Transform>();
+        transform->SetTranslation(NewSFVec3f(h, 0, RowDepth(i, builtSeries_)));
+        transform->AddChild(unit);
+        units_.push_back(std::move(unit));
+        transforms_.push_back(std::move(transform));
+    }
+
+    sheetTransform_ = std::make_shared<Transform>();
+    sheetTransform_->SetTranslation(NewSFVec3f(h, 0, depth / (2 * builtSeries_)));
+    sheetUnit_ = std::make_shared<SurfaceUnit>(context_);
+    sheetUnit_->SetWidth(width);
+    sheetUnit_->SetDepth(depth);
+    sheetUnit_->SetUsePrimaryDataCollection(!SheetShowsSecondData());
+    sheetTransform_->AddChild(sheetUnit_);
+    ReplaceGrid();
+}
+
+void OverlaidSheetChart::ExportChartNodes(VrmlWriter& out) const {
+    FramedChartBuilder::ExportChartNodes(out);
+    sheetTransform_->Export(out);
+}
+
+std::string OverlaidSheetChart::ExportProblem() const {
+    if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
+        return problem;
+    }
+    const int orientation = context_.definition->ChartOrientation();
+    if (!sheetTransform_ || SeriesCount(orientation, context_.primary) != builtSeries_ ||
+        PointCount(orientation, context_.primary) != builtValues_) {
+        return "The chart was built for other data; build it again.";
+    }
+    if (SheetShowsSecondData() && IsEmptyData(context_.second)) {
+        return "The chart needs the second data set, which is empty.";
+    }
+    return {};
+}
+
+}  // namespace plotvane
