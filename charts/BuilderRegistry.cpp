@@ -5,6 +5,7 @@
 #include "charts/BarChart.h"
 #include "charts/ChartBuilder.h"
 #include "charts/PieChart.h"
+#include "charts/PieFarmChart.h"
 #include "charts/RibbonChart.h"
 #include "charts/ScatterChart.h"
 #include "charts/FogCityChart.h"
@@ -37,6 +38,7 @@ constexpr BuilderRow kBuilders[] = {
     {kSurfaceChart, &Make<VRMLSurfaceChart>},
     {kFogCityChart, &Make<VRMLFogCityChart>},
     {kLobsterBuoyChart, &Make<VRMLLobsterBayChart>},
+    {kTankFarmChart, &Make<VRMLPieFarmChart>},
     {kDualSurfaceChart, &Make<VRMLDualSurfaceChart>},
 };
 

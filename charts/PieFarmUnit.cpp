@@ -1,0 +1,167 @@
+#include "charts/PieFarmUnit.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "charts/PieSlice.h"
+#include "vrml/DataNames.h"
+#include "vrml/RGBTriple.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// Every export draws a full turn with this many segments.
+constexpr int kTankResolution = 100;
+
+}  // namespace
+
+struct PieFarmUnit::State {
+    int orientation = 1;
+    double total = 0;  // the tank's total in the primary data set
+
+    // The tank's value for series s.
+    double ValueOf(const DataCollection& data, int tank, int s) const {
+        return orientation == 1 ? data.DataAt(tank, s) : data.DataAt(s, tank);
+    }
+};
+
+void PieFarmUnit::Export(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    const DataCollection& primary = context_.primary;
+    State s;
+    s.orientation = definition.ChartOrientation();
+    s.total = s.orientation == 1 ? primary.RowSum(index_) : primary.ColumnSum(index_);
+    if (s.total == 0) {
+        out.Fail("The values of tank " + std::to_string(index_) + " (" +
+                 PointDataName(s.orientation, context_.primary, index_) +
+                 ") add up to zero, so it cannot be divided into slices.");
+        return;
+    }
+    const int seriesCount = SeriesCount(s.orientation, primary);
+
+    out.Line(3, "DEF ShapeSwitch", index_, " Switch {");
+    out.Line(6, "whichChoice 1");
+    out.Line(9, "choice [");
+    out.Line(12, "Group {");
+    out.Line(15, "children [ ]");
+    out.Line(12, "}");
+    out.Line(0, " ");
+    out.Line(12, "Group {");
+    out.Line(15, "children [");
+    double angle = 0;
+    for (int series = 1; series <= seriesCount; ++series) {
+        out.Line(6, "Transform {");
+        out.Line(9, "rotation 0 1 0 ", angle);
+        out.Line(9, "children [");
+        const double slice = ExportSlice(out, s, series);
+        out.Line(9, "]");
+        out.Line(6, "}");
+        angle += slice;
+    }
+    ExportLabel(out);
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(9, "]");
+    out.Line(6, "}");
+}
+
+double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) const {
+    const WizardDriver& definition = *context_.definition;
+    const RGBTriple color = ColorToRGB(definition.SeriesColor(series));
+    const double angle = s.ValueOf(context_.primary, index_, series) / s.total * kFullTurn;
+    if (angle == 0) {
+        return 0;
+    }
+    const int segments = SliceSegments(kTankResolution, angle, false);
+
+    out.Line(6, "# This is a slice of the pie farm chart unit");
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor ", color);
+    if (const float glow = definition.SeriesGlow(series); glow > 0) {
+        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
+    }
+    if (const float transparency = definition.SeriesTransparency(series); transparency > 0) {
+        out.Line(15, "transparency ", transparency);
+    }
+    out.Line(12, "}");
+    out.Line(9, "}");
+    out.Line(9, "geometry IndexedFaceSet {");
+    out.Line(12, "coord DEF Series", index_, "Slice", series, "Coord Coordinate {");
+    out.Line(15, "point [");
+    ExportSlicePoints(out,
+                      {.angle = angle, .height = width_, .radius = radius_, .segments = segments});
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(12, "coordIndex [");
+    ExportSliceFaceIndices(out, segments);
+    out.Line(12, "]");
+    out.Line(12, "convex FALSE");
+    out.Line(12, "solid FALSE");
+    out.Line(9, "}");
+    out.Line(6, "}");
+
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor 0 0 0");
+    out.Line(12, "}");
+    out.Line(9, "}");
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord USE Series", index_, "Slice", series, "Coord");
+    out.Line(12, "coordIndex [");
+    ExportSliceOutlineIndices(out, segments);
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+    return angle;
+}
+
+void PieFarmUnit::ExportLabel(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    const RGBTriple color = ColorToRGB(definition.ChartHeaderFontColor());
+    const double size =
+        (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;
+    const std::string name = PointDataName(definition.ChartOrientation(), context_.primary, index_);
+
+    out.Line(15, "Transform {");
+    out.Line(18, "translation 0 ", width_, " ", -radius_);
+    out.Line(24, "children [");
+    out.Line(27, "Billboard {");
+    out.Line(30, "axisOfRotation 0 1 0");
+    out.Line(30, "children [");
+    out.Line(27, "Billboard {");
+    out.Line(30, "axisOfRotation 1 0 0");
+    out.Line(30, "children [");
+    out.Line(33, "Shape {");
+    out.Line(36, "appearance Appearance {");
+    out.Line(39, "material Material {");
+    out.Line(42, "diffuseColor ", color);
+    out.Line(42, "emissiveColor ", color);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(36, "geometry Text {");
+    out.Line(39, "string ", Quoted{name});
+    out.Line(39, "fontStyle FontStyle {");
+    out.Line(43, "family ", Quoted{definition.ChartFont()});
+    out.Line(43, "justify ", Quoted{"MIDDLE"});
+    out.Line(43, "style ", Quoted{"BOLD"});
+    out.Line(43, "size ", size);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(33, "}");
+    out.Line(30, "]");
+    out.Line(27, "}");
+    out.Line(24, "]");
+    out.Line(21, "}");
+    out.Line(18, "]");
+    out.Line(15, "}");
+}
+
+}  // namespace plotvane
