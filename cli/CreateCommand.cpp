@@ -1,0 +1,218 @@
+// plotvane-cli create: a new chart from a data file, stepping through the wizard with the
+// presets of the file's type, the user's preferences and the choices given on the command line.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "app/Helpers.h"
+#include "app/ProgOptions.h"
+#include "charts/ChartBuilder.h"
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/ParseOptions.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+#include "wizard/WizardFlow.h"
+
+namespace plotvane::cli {
+
+namespace {
+
+struct CreateArgs {
+    std::string data;
+    ParseArgs parse;
+    std::string type;
+    std::string option;
+    bool rows = false;
+    std::optional<std::string> title;
+    std::optional<std::string> xHeader;
+    std::optional<std::string> yHeader;
+    std::optional<std::string> zHeader;
+    std::optional<std::string> width;
+    std::optional<std::string> height;
+    std::optional<std::string> depth;
+    std::string font;
+    bool noLegend = false;
+    std::string output;
+    std::string definition;
+};
+
+// The position of a size in the wizard's dimension lists ("10" and "10.0" are both entry 2).
+int DimensionIndex(const std::string& text, const char* what) {
+    double value = 0;
+    if (ParseNumber(text, value)) {
+        for (std::size_t i = 0; i < kDimensionChoices.size(); ++i) {
+            double choice = 0;
+            ParseNumber(kDimensionChoices[i], choice);
+            if (choice == value) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    throw CliFailure(
+        ExitCode::Usage,
+        std::string("--") + what + " must be one of 5, 7.5, 10, 15, 20, 30, 40, 50, not " + text);
+}
+
+void StepTo(WizardFlow& flow, const Session& session, int step) {
+    while (flow.CurStep() < step) {
+        if (!flow.Next()) {
+            session.Fail(ExitCode::BadRequest, "the chart cannot be made (stopped on \"" +
+                                                   std::string(StepTitle(flow.CurStep())) + "\")");
+        }
+    }
+}
+
+// The chart-wide choices; the legend only where the chart type shows one.
+void ApplyChartAttributes(WizardDriver& d, const CreateArgs& args) {
+    if (args.title) {
+        d.SetChartTitle(*args.title);
+    }
+    if (args.xHeader) {
+        d.SetChartXHeader(*args.xHeader);
+    }
+    if (args.yHeader) {
+        d.SetChartYHeader(*args.yHeader);
+    }
+    if (args.zHeader) {
+        d.SetChartZHeader(*args.zHeader);
+    }
+    if (args.width) {
+        d.SetChartWidthIndex(DimensionIndex(*args.width, "width"));
+    }
+    if (args.height) {
+        d.SetChartHeightIndex(DimensionIndex(*args.height, "height"));
+    }
+    if (args.depth) {
+        d.SetChartDepthIndex(DimensionIndex(*args.depth, "depth"));
+    }
+    if (args.font == "serif") {
+        d.SetChartFontIndex(0);
+    } else if (args.font == "sans") {
+        d.SetChartFontIndex(1);
+    } else if (args.font == "typewriter") {
+        d.SetChartFontIndex(2);
+    }
+    if (args.noLegend) {
+        d.SetChartShowLegend(false);
+    }
+}
+
+void Create(const CreateArgs& args) {
+    // Sizes are checked before anything is read.
+    for (const auto& [value, what] :
+         {std::pair{args.width, "width"}, std::pair{args.height, "height"},
+          std::pair{args.depth, "depth"}}) {
+        if (value) {
+            DimensionIndex(*value, what);
+        }
+    }
+    const bool writeDefinition = !args.definition.empty();
+    if (writeDefinition && (args.definition.find('*') != std::string::npos ||
+                            !ToLower(args.definition).ends_with(".vrd"))) {
+        throw CliFailure(ExitCode::Usage, "--vrd must name a file ending in .vrd");
+    }
+
+    Session session(std::cout, std::cerr);
+    ProgramContext& context = *session.context;
+    WizardFlow flow(context);
+    flow.SetWritePreview(false);
+    flow.InitWizard(true);
+    LoadParsePresets(session, args.data, args.parse);
+    flow.FolderLabel(0).clear();
+    flow.NameBox(0) = args.data;
+
+    StepTo(flow, session, 4);
+    if (args.rows) {
+        flow.PickOrientation(0);
+    }
+    StepTo(flow, session, 5);
+    WizardDriver& d = *context.definition;
+    if (!args.type.empty()) {
+        const auto type = ParseChartType(args.type);
+        if (!type) {
+            session.Fail(ExitCode::Usage,
+                         "unknown chart type " + args.type + " (plotvane-cli types lists them)");
+        }
+        if (!d.SetCurChartType(*type)) {
+            session.Fail(ExitCode::BadRequest, "cannot choose the chart type " + args.type);
+        }
+    }
+    if (d.CurChartType() < 0) {
+        session.Fail(ExitCode::Usage, "no chart type chosen; name one with --type");
+    }
+    StepTo(flow, session, 6);
+    if (!args.option.empty()) {
+        const auto option = ParseChartOption(d.CurChartType(), args.option);
+        if (!option) {
+            session.Fail(ExitCode::Usage,
+                         "the chart type " + std::string(FindChartType(d.CurChartType())->name) +
+                             " has no option " + args.option + " (plotvane-cli types lists them)");
+        }
+        d.SetCurSubChartType(*option);
+    }
+    StepTo(flow, session, 7);
+    ApplyChartAttributes(d, args);
+    StepTo(flow, session, kPreviewStep);
+    if (!flow.PreviewError().empty()) {
+        session.Fail(ExitCode::BadRequest, flow.PreviewError());
+    }
+    StepTo(flow, session, kFinishStep);
+
+    if (!args.output.empty()) {
+        flow.FolderLabel(3).clear();
+        flow.NameBox(3) = args.output;
+    }
+    std::string world = JoinFolder(flow.FolderLabel(3), flow.NameBox(3));
+    if (writeDefinition) {
+        flow.FolderLabel(2).clear();
+        flow.NameBox(2) = args.definition;
+        session.prompt.ClearLastMessage();
+        if (!flow.Finish()) {
+            session.Fail(ExitCode::OutputFailed, "could not write the chart");
+        }
+        world = d.WRLFileName();
+    } else {
+        d.SetWRLFileName(world);
+        if (!context.builder->ExportChart(world)) {
+            session.Fail(ExitCode::OutputFailed,
+                         "could not write " + world + ": " + context.builder->LastError());
+        }
+    }
+    session.out << world << '\n';
+    if (writeDefinition) {
+        session.out << d.VRDFileName() << '\n';
+    }
+}
+
+}  // namespace
+
+void AddCreateCommand(CLI::App& app, ExitCode& result) {
+    auto args = std::make_shared<CreateArgs>();
+    CLI::App* cmd = app.add_subcommand(
+        "create", "Make a new chart from a data file (.txt, .csv, .asc or .prn)");
+    cmd->add_option("DATA", args->data, "The data file")->required();
+    AddParseOptions(*cmd, args->parse);
+    cmd->add_option("--type", args->type,
+                    "Chart type, by name or number (default: the preferred chart type)");
+    cmd->add_option("--option", args->option, "Chart option, by name or number (default: 0)");
+    cmd->add_flag("--rows", args->rows, "Each data row is a series (default: each column)");
+    cmd->add_option("--title", args->title, "Chart title");
+    cmd->add_option("--x-header", args->xHeader, "X axis header");
+    cmd->add_option("--y-header", args->yHeader, "Y axis header");
+    cmd->add_option("--z-header", args->zHeader, "Z axis header");
+    cmd->add_option("--width", args->width, "Width: 5, 7.5, 10, 15, 20, 30, 40 or 50");
+    cmd->add_option("--height", args->height, "Height, as --width");
+    cmd->add_option("--depth", args->depth, "Depth, as --width");
+    cmd->add_option("--font", args->font, "Text font")
+        ->check(CLI::IsMember({"serif", "sans", "typewriter"}));
+    cmd->add_flag("--no-legend", args->noLegend, "Leave the legend out");
+    cmd->add_option("-o,--output", args->output,
+                    "The world file to write (default: the chart output folder + the data "
+                    "file's name + .wrl)");
+    cmd->add_option("--vrd", args->definition,
+                    "Also write the chart definition file, which the wizard and render read");
+    cmd->callback([args, &result] { result = RunCommand(std::cerr, [&] { Create(*args); }); });
+}
+
+}  // namespace plotvane::cli

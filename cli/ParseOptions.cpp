@@ -1,0 +1,136 @@
+#include "cli/ParseOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/Helpers.h"
+#include "cli/CliSession.h"
+#include "data/ImportPipeline.h"
+#include "wizard/WizardDriver.h"
+#include "wizard/WizardFlow.h"
+
+namespace plotvane::cli {
+
+namespace {
+
+int RowNumber(std::string_view text, RowBox box, const char* what) {
+    double value = 0;
+    const RowBoxRange range = RangeOf(box);
+    if (!ParseNumber(text, value) || value != static_cast<int>(value) || value < range.minimum ||
+        value > range.maximum) {
+        throw CliFailure(ExitCode::Usage, std::string(what) + " must be a whole number from " +
+                                              std::to_string(range.minimum) + " to " +
+                                              std::to_string(range.maximum) + ", not " +
+                                              std::string(text));
+    }
+    return static_cast<int>(value);
+}
+
+void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& names) {
+    import.delimited = true;
+    import.delimiters = {false, false, false, false, false};
+    import.otherDelimiter.clear();
+    constexpr std::array<std::string_view, 4> kNames{"comma", "semicolon", "tab", "space"};
+    for (const std::string& name : names) {
+        const std::string key = ToLower(name);
+        bool known = false;
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (key == kNames[i]) {
+                import.delimiters[i] = true;
+                known = true;
+            }
+        }
+        if (known) {
+            continue;
+        }
+        if (name.size() != 1) {
+            throw CliFailure(ExitCode::Usage,
+                             "--delimiter takes comma, semicolon, tab, space or "
+                             "one character, not " +
+                                 name);
+        }
+        import.delimiters[4] = true;
+        import.otherDelimiter = name;
+    }
+}
+
+void ApplyBreaks(ImportSettings& import, const std::string& list) {
+    import.delimited = false;
+    import.columnBreaks.clear();
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        double value = 0;
+        if (!ParseNumber(item, value) || value != static_cast<int>(value) ||
+            !AddColumnBreak(import, static_cast<int>(value))) {
+            throw CliFailure(
+                ExitCode::Usage,
+                "--breaks takes ascending column numbers such as 6,14,22, not " + list);
+        }
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+}
+
+}  // namespace
+
+void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
+    cmd.add_option("--delimiter", args.delimiters,
+                   "Field delimiter: comma, semicolon, tab, space or one character; repeatable "
+                   "(default: by the file's extension)");
+    cmd.add_flag("--consecutive", args.consecutive, "Treat consecutive delimiters as one");
+    cmd.add_option("--qualifier", args.qualifier, "Text qualifier (default: quote)")
+        ->check(CLI::IsMember({"none", "apostrophe", "quote"}));
+    cmd.add_option("--breaks", args.breaks,
+                   "Fixed-width layout with column breaks after these columns, e.g. 6,14,22");
+    cmd.add_option("--heading-rows", args.headingRows,
+                   "First and last heading row, e.g. 1-1 (default: none)");
+    cmd.add_option("--start-row", args.startRow, "First row of data (default: 1)");
+    cmd.add_flag("--split", args.split,
+                 "Split the rows into two data sets (for the options that need a second one)");
+}
+
+void LoadParsePresets(Session& session, const std::string& dataPath, const ParseArgs& args) {
+    ProgramContext& context = *session.context;
+    if (!FileExist(dataPath, true, session.prompt)) {
+        session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + dataPath);
+    }
+    if (!ApplyDataFileChoice(context, dataPath)) {
+        session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
+    }
+    ImportSettings& import = context.definition->Import();
+    if (!args.delimiters.empty()) {
+        ApplyDelimiters(import, args.delimiters);
+    }
+    if (!args.breaks.empty()) {
+        ApplyBreaks(import, args.breaks);
+    }
+    import.consecutiveDelimiters = import.consecutiveDelimiters || args.consecutive;
+    if (args.qualifier == "none") {
+        import.textQualifier = 0;
+    } else if (args.qualifier == "apostrophe") {
+        import.textQualifier = 1;
+    } else if (args.qualifier == "quote") {
+        import.textQualifier = 2;
+    }
+    if (!args.headingRows.empty()) {
+        const std::size_t dash = args.headingRows.find('-');
+        const std::string_view text = args.headingRows;
+        const int first = RowNumber(text.substr(0, dash), RowBox::FirstHeading, "--heading-rows");
+        const int last =
+            dash == std::string_view::npos
+                ? first
+                : RowNumber(text.substr(dash + 1), RowBox::LastHeading, "--heading-rows");
+        RowBoxText(import, RowBox::FirstHeading) = FormatRowNumber(first);
+        RowBoxText(import, RowBox::LastHeading) = FormatRowNumber(last);
+        if (!args.startRow) {
+            RowBoxText(import, RowBox::StartRow) = FormatRowNumber(last + 1);
+        }
+    }
+    if (args.startRow) {
+        RowBoxText(import, RowBox::StartRow) = FormatRowNumber(
+            RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row"));
+    }
+    import.splitData = import.splitData || args.split;
+}
+
+}  // namespace plotvane::cli

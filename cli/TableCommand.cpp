@@ -1,0 +1,99 @@
+// plotvane-cli table: the table the import makes of a data file, tab-separated, so a user can
+// see how a file is read before making a chart of it.
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <memory>
+
+#include "app/Helpers.h"
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/ParseOptions.h"
+#include "data/DataCollection.h"
+#include "data/ImportPipeline.h"
+#include "wizard/VrdFile.h"
+#include "wizard/WizardDriver.h"
+#include "wizard/WizardFlow.h"
+
+namespace plotvane::cli {
+
+namespace {
+
+struct TableArgs {
+    std::string data;
+    ParseArgs parse;
+    std::string definition;
+};
+
+std::string Number(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The column names across the top, then each row: its name and its values.
+void PrintTable(std::ostream& out, DataCollection& data) {
+    for (int c = 1; c <= data.ColumnCount(); ++c) {
+        data.SetColumn(c);
+        out << '\t' << data.ColumnName();
+    }
+    out << '\n';
+    for (int r = 1; r <= data.RowCount(); ++r) {
+        data.SetRow(r);
+        out << data.RowName();
+        for (int c = 1; c <= data.ColumnCount(); ++c) {
+            out << '\t' << Number(data.DataAt(r, c));
+        }
+        out << '\n';
+    }
+}
+
+void Table(const TableArgs& args) {
+    Session session(std::cout, std::cerr);
+    ProgramContext& context = *session.context;
+    WizardFlow flow(context);
+    if (!args.definition.empty()) {
+        std::string definitionPath = args.definition;
+        if (!IsValidVRDFile(definitionPath, false, true, session.prompt)) {
+            session.Fail(ExitCode::InputUnreadable,
+                         "cannot read the chart definition " + args.definition);
+        }
+        if (!FileExist(args.data, true, session.prompt)) {
+            session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
+        }
+        flow.InitWizard(false);
+        context.definition->SetDataFileName(args.data);
+        if (!ImportVRDFile(context, definitionPath) || context.primary.RowCount() == 0) {
+            session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data +
+                                                        " as " + args.definition + " says");
+        }
+    } else {
+        flow.InitWizard(true);
+        LoadParsePresets(session, args.data, args.parse);
+        if (!LoadDataFromFile(context, args.data, false)) {
+            session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
+        }
+    }
+    PrintTable(session.out, context.primary);
+    if (context.second.RowCount() > 0) {
+        session.out << '\n';
+        PrintTable(session.out, context.second);
+    }
+}
+
+}  // namespace
+
+void AddTableCommand(CLI::App& app, ExitCode& result) {
+    auto args = std::make_shared<TableArgs>();
+    CLI::App* cmd = app.add_subcommand(
+        "table",
+        "Print the table read from a data file: names and values, tab-separated (the "
+        "second data set follows after an empty line when the data is split)");
+    cmd->add_option("DATA", args->data, "The data file")->required();
+    AddParseOptions(*cmd, args->parse);
+    cmd->add_option("--vrd", args->definition,
+                    "Read the data file as this chart definition file says");
+    cmd->callback([args, &result] { result = RunCommand(std::cerr, [&] { Table(*args); }); });
+}
+
+}  // namespace plotvane::cli
