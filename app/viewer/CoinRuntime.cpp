@@ -14,11 +14,23 @@ namespace {
 
 std::string g_readErrors;
 
+// Keeps the first error of a read: the later ones only trace it up through the enclosing nodes.
 void CollectReadError(const SoError* error, void*) {
     if (!g_readErrors.empty()) {
-        g_readErrors += '\n';
+        return;
     }
-    g_readErrors += error->getDebugString().getString();
+    std::string text = error->getDebugString().getString();
+    const std::string::size_type colon = text.find(": ");
+    if (colon != std::string::npos && text.compare(0, colon, "Coin read error") == 0) {
+        text.erase(0, colon + 2);
+    }
+    for (std::string::size_type at; (at = text.find("\n\t")) != std::string::npos;) {
+        text.replace(at, 2, "; ");
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    g_readErrors = text;
 }
 
 // The toolkit's own warnings (for example about the missing window-system context of a picture

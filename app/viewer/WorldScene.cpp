@@ -103,7 +103,7 @@ bool WorldScene::Load(const std::string& path) {
 
     SoInput input;
     if (!input.openFile(path.c_str(), TRUE)) {
-        lastError_ = "cannot open " + path;
+        lastError_ = "the file cannot be opened";
         BindFirstViewpoint();
         return false;
     }
