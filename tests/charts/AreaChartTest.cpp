@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "charts/AreaChart.h"
 #include "tests/charts/ChartFixture.h"
 #include "tests/charts/WorldLines.h"
@@ -149,15 +151,18 @@ TEST_F(AreaChartTest, ExportRefusals) {
         const char* name;
         int rows;
         int columns;
+        std::vector<double> values;
         bool changeAfterBuild;
     };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"one point per series", 1, 3, false},
-        {"data changed since the build", 3, 2, true},
+        {"one point per series", 1, 3, {1, 2, 3}, false},
+        {"data changed since the build", 3, 2, {1, 2, 3, 4, 5, 6}, true},
+        {"a value that is not a number", 2, 2, {1, nan, 3, 4}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fill(context.primary, c.rows, c.columns, std::vector<double>(6, 1.5));
+        Fill(context.primary, c.rows, c.columns, c.values);
         SetDefinition(kAreaChart, 0);
         Builder().BuildChart();
         if (c.changeAfterBuild) {
