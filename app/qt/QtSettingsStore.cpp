@@ -26,7 +26,14 @@ std::string QtSettingsStore::Get(const std::string& app, const std::string& sect
                                  const std::string& key, const std::string& fallback) const {
     const QSettings settings = Open(app);
     const QVariant value = settings.value(KeyPath(section, key));
-    return value.isValid() ? value.toString().toStdString() : fallback;
+    if (!value.isValid()) {
+        return fallback;
+    }
+    // A hand-edited value with an unquoted comma comes back as a list; give it back as written.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QLatin1Char(',')).toStdString();
+    }
+    return value.toString().toStdString();
 }
 
 void QtSettingsStore::Set(const std::string& app, const std::string& section,
