@@ -9,7 +9,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test unit-test asan-test locale-test bench format clean
+.PHONY: all deps configure build test unit-test asan-test locale-test bench fuzz format clean
 
 all: build
 
@@ -40,6 +40,25 @@ asan-test:
 # The unit tests once more under a locale whose decimal separator is a comma.
 locale-test: build
 	cd $(BUILD) && LC_ALL=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS) -L unit
+
+# Each fuzz target for FUZZ_SECONDS, built with clang, libFuzzer and the sanitizers. New inputs
+# land in build-fuzz/corpus/<target>/, crashes in build-fuzz/crashes/<target>/; the kept corpus
+# in tests/fuzz/corpus/ seeds every run.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= datafile vrd world
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+		-DPLOTVANE_SANITIZE=ON -DPLOTVANE_GUI=OFF -DPLOTVANE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t && \
+		echo "fuzz_$$t: $(FUZZ_SECONDS) s" && \
+		$(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/crashes/$$t/ -timeout=30 -rss_limit_mb=4096 \
+			$(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON

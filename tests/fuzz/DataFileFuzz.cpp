@@ -1,0 +1,75 @@
+// The data file parser under any parse settings: the first bytes of the input choose the
+// settings, the rest is the file. Afterwards the preview grids are drawn from what was read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "app/ProgOptions.h"
+#include "data/DataCollection.h"
+#include "data/FileOp.h"
+#include "data/ImportPipeline.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+using namespace plotvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputBytes input(data, size);
+    const std::uint8_t flags = input.Byte();
+    const std::uint8_t otherChar = input.Byte();
+    const std::uint8_t qualifier = input.Byte();
+    const std::uint8_t rows = input.Byte();
+    const std::uint8_t breakCount = input.Byte();
+    const std::uint8_t answers = input.Byte();
+
+    ParseSettings settings;
+    settings.layout = (flags & 1) != 0 ? FileLayout::FixedWidth : FileLayout::Delimited;
+    settings.comma = (flags & 2) != 0;
+    settings.semicolon = (flags & 4) != 0;
+    settings.tab = (flags & 8) != 0;
+    settings.space = (flags & 16) != 0;
+    settings.other = (flags & 32) != 0;
+    settings.consecutiveAsOne = (flags & 64) != 0;
+    // Mostly one character; sometimes none or two.
+    settings.otherText = std::string(1, static_cast<char>(otherChar));
+    if ((flags & 128) != 0) {
+        settings.otherText = otherChar < 128 ? "" : "ab";
+    }
+    switch (qualifier & 3) {
+        case 0:
+            settings.qualifier = "{none}";
+            break;
+        case 1:
+            settings.qualifier = "'";
+            break;
+        case 2:
+            settings.qualifier = "\"";
+            break;
+        default:
+            settings.qualifier = std::string(1, static_cast<char>(qualifier >> 2));
+            break;
+    }
+    settings.firstColumnLine = rows & 3;
+    settings.lastColumnLine = (rows >> 2) & 7;
+    settings.startDataLine = (rows >> 5) - 1;  // -1 ... 6: also below the first line
+    for (int i = 0; i < (breakCount & 15); ++i) {
+        // Breaks in any order, repeated, zero and beyond the longest line.
+        const int b = input.Byte();
+        settings.columnBreaks.push_back((breakCount & 16) != 0 ? b * 128 : b);
+    }
+
+    fuzz::EmptySettings store;
+    fuzz::SilentPrompt prompt(answers);
+    ProgOptions options(store, prompt, "/nonexistent/plotvane/");
+    options.SetDataHandling((answers & 64) != 0 ? 1 : 0);
+    options.SetDefaultValue((answers & 128) != 0 ? -1e308 : 0.0);
+    DataCollection collection(&options);
+    FileOp parser(collection, options, prompt, settings);
+    const bool ok = parser.ReadText(input.Rest());
+    if (ok && (collection.RowCount() < 1 || collection.ColumnCount() < 1)) {
+        std::abort();
+    }
+    PopulateDataGrid(collection, 0, 5);
+    PopulateDataGrid(collection, 1, 5);
+    return 0;
+}

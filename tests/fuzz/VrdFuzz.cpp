@@ -1,0 +1,73 @@
+// The chart definition reader on any bytes, against a small data file of the first byte's
+// choice. What it reads must write out and read back to the same definition text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "wizard/VrdFile.h"
+#include "wizard/WizardDriver.h"
+
+using namespace plotvane;
+
+namespace {
+
+// Delimited with a heading line, fixed width without one, and a file that is not there.
+const char* const kDataFiles[] = {
+    "Month,North,South,East\r\nJan,1,2,3\r\nFeb,4,-5,6\r\nMar,7,8,9.5\r\nApr,0,0,0\r\n",
+    "  12  340 5\r\n   1 2000 6\r\n 100    7 8\r\n",
+    nullptr,
+};
+
+std::string DataFile(std::uint8_t choice) {
+    const auto index = choice % std::size(kDataFiles);
+    const auto path = fuzz::ScratchFolder() / ("vrd-data-" + std::to_string(index) + ".csv");
+    if (kDataFiles[index] != nullptr && !std::filesystem::exists(path)) {
+        std::ofstream(path, std::ios::binary) << kDataFiles[index];
+    }
+    return path.string();
+}
+
+std::string Written(const ProgramContext& context) {
+    std::ostringstream out;
+    WriteVRD(out, *context.definition, "/charts/fuzz.vrd", {"1.0.0", "today"});
+    return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputBytes input(data, size);
+    const std::string dataFile = DataFile(input.Byte());
+
+    fuzz::EmptySettings store;
+    fuzz::SilentPrompt prompt;
+    ProgramContext context(store, prompt, "/nonexistent/plotvane/");
+    context.definition->SetDataFileName(dataFile);
+    std::istringstream in{std::string(input.Rest())};
+    if (!ReadVRD(in, context)) {
+        std::abort();
+    }
+
+    // Reading back what was written gives the same definition.
+    const std::string first = Written(context);
+    fuzz::SilentPrompt againPrompt;
+    ProgramContext again(store, againPrompt, "/nonexistent/plotvane/");
+    again.definition->SetDataFileName(dataFile);
+    std::istringstream firstIn(first);
+    if (!ReadVRD(firstIn, again)) {
+        std::abort();
+    }
+    const std::string second = Written(again);
+    if (second != first) {
+        std::fprintf(stderr, "written again differs:\n%s\n----\n%s\n", first.c_str(),
+                     second.c_str());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// From a chart definition and a data file to a world, for whatever chart type the definition
+// names. The input is the definition text, a line "@@DATA@@", then the data file. A world that
+// is written must be well formed; a refused one leaves no file behind.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "charts/ChartPipeline.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "wizard/VrdFile.h"
+#include "wizard/WizardDriver.h"
+
+using namespace plotvane;
+
+namespace {
+
+[[noreturn]] void Fault(const std::string& what) {
+    std::fprintf(stderr, "world fault: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputBytes input(data, size);
+    const std::string definitionText(input.Until("\n@@DATA@@\n"));
+
+    const auto& folder = fuzz::ScratchFolder();
+    const auto dataPath = folder / "data.csv";
+    const auto worldPath = folder / "world.wrl";
+    std::filesystem::remove(worldPath);
+    {
+        std::ofstream out(dataPath, std::ios::binary | std::ios::trunc);
+        const std::string_view rest = input.Rest();
+        out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
+    }
+
+    fuzz::EmptySettings store;
+    fuzz::SilentPrompt prompt;
+    ProgramContext context(store, prompt, "/nonexistent/plotvane/");
+    context.options.SetLabelAutoDetect(true);
+    context.definition->SetDataFileName(dataPath.string());
+    context.definition->SetVRDFileName("/charts/fuzz.vrd");
+    std::istringstream in(definitionText);
+    ReadVRD(in, context);
+
+    std::string error;
+    const bool written = ExportChartWorld(context, worldPath.string(), error);
+    if (std::getenv("PLOTVANE_FUZZ_VERBOSE") != nullptr) {
+        std::fprintf(stderr, "chart type %d option %d: %s\n", context.definition->CurChartType(),
+                     context.definition->CurSubChartType(), written ? "written" : error.c_str());
+    }
+    if (written) {
+        std::ifstream world(worldPath, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(world),
+                               std::istreambuf_iterator<char>()};
+        if (text.empty()) {
+            Fault("empty world");
+        }
+        if (const std::string fault = fuzz::WorldFault(text); !fault.empty()) {
+            Fault(fault);
+        }
+    } else {
+        if (error.empty()) {
+            Fault("refused without a reason");
+        }
+        if (std::filesystem::exists(worldPath)) {
+            Fault("refused world left a file");
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename();
+        if (name != "data.csv" && name != "world.wrl") {
+            Fault("left behind: " + name.string());
+        }
+    }
+    return 0;
+}
