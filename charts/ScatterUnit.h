@@ -4,7 +4,6 @@
 // the floor instead.
 #pragma once
 
-#include "vrml/RGBTriple.h"
 #include "vrml/VrmlNode.h"
 
 namespace plotvane {
