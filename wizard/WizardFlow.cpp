@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/Helpers.h"
 #include "app/ProgramContext.h"
 #include "app/SettingsStore.h"
 #include "app/UserPrompt.h"
 #include "charts/ChartBuilder.h"
+#include "data/DataCollection.h"
 #include "wizard/ChartCatalog.h"
 #include "wizard/VrdFile.h"
 #include "wizard/WizardDriver.h"
@@ -281,8 +283,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                         "(e.g. legends, transparancy, glow, colors, etc.)",
                         kAppTitle, MsgIcon::Exclamation, MsgButtons::OkCancel);
                     if (answer == MsgAnswer::Cancel) {
-                        d.SetChartOrientation(d.ChartOrientation() == 1 ? 0 : 1);
-                        RefillGrid(1);
+                        TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);
                         orientationChanged_ = false;
                         return false;
                     }
@@ -430,15 +431,55 @@ bool WizardFlow::Finish() {
 
 // ---- Handlers ----
 
+namespace {
+
+// The names of the series of `data`: its column names (orientation 1) or row names (0).
+std::vector<std::string> SeriesNamesOf(DataCollection& data, int orientation) {
+    std::vector<std::string> names;
+    const int count = orientation == 1 ? data.ColumnCount() : data.RowCount();
+    for (int i = 1; i <= count; ++i) {
+        if (orientation == 1) {
+            data.SetColumn(i);
+            names.push_back(data.ColumnName());
+        } else {
+            data.SetRow(i);
+            names.push_back(data.RowName());
+        }
+    }
+    data.SetRow(1);
+    data.SetColumn(1);
+    return names;
+}
+
+}  // namespace
+
 void WizardFlow::PickOrientation(int orientation) {
-    WizardDriver& d = *context_.definition;
-    if (orientation != 0 && orientation != 1) {
+    if ((orientation != 0 && orientation != 1) ||
+        orientation == context_.definition->ChartOrientation()) {
         return;
     }
-    if (orientation != d.ChartOrientation()) {
-        orientationChanged_ = true;
-    }
+    orientationChanged_ = true;
+    TurnOrientation(orientation);
+}
+
+void WizardFlow::TurnOrientation(int orientation) {
+    WizardDriver& d = *context_.definition;
+    // The series records were named after the series of the other orientation when the data
+    // was loaded; a name the user has not changed follows the turn, so that the definition file
+    // does not later rename the rows after the columns (or the other way round).
+    const std::vector<std::string> before = SeriesNamesOf(context_.primary, d.ChartOrientation());
     d.SetChartOrientation(orientation);
+    const std::vector<std::string> after = SeriesNamesOf(context_.primary, orientation);
+    if (d.SeriesEntryCount() > 0) {
+        d.SetSeriesEntryCount(static_cast<int>(after.size()));
+        for (int i = 1; i <= d.SeriesEntryCount(); ++i) {
+            std::string& name = d.SeriesEntry(i).name;
+            const auto at = static_cast<std::size_t>(i - 1);
+            if (name.empty() || at >= before.size() || name == before[at]) {
+                name = after[at];
+            }
+        }
+    }
     RefillGrid(1);
 }
 

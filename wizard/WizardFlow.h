@@ -129,6 +129,8 @@ class WizardFlow {
     bool LoadForStep(StepDirection direction);
     void RefillGrid(int k);
     bool BuildPreview();
+    // Sets the orientation, lets the series names follow it and refills grid 1.
+    void TurnOrientation(int orientation);
 
     ProgramContext& context_;
     int curStep_ = 0;
