@@ -9,7 +9,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test unit-test asan-test locale-test bench fuzz format clean
+.PHONY: all deps configure build demo test unit-test asan-test locale-test bench fuzz format clean
 
 all: build
 
@@ -23,6 +23,23 @@ configure: $(BUILD)/build.ninja
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+CLI = $(BUILD)/cli/plotvane-cli
+
+# One world per chart type from the example definitions, and a picture of each when the tool
+# can draw them.
+demo: deps configure
+	cmake --build $(BUILD) --target plotvane-cli -j $(JOBS)
+	@mkdir -p out
+	@for v in examples/*.vrd; do \
+		n=$$(basename $$v .vrd); \
+		$(CLI) render $$v -o out/$$n.wrl >/dev/null || exit 1; \
+		if $(CLI) snapshot --help >/dev/null 2>&1; then \
+			$(CLI) snapshot out/$$n.wrl -o out/$$n.png >/dev/null 2>&1 || echo "no picture of $$n"; \
+		fi; \
+	done
+	@echo "Example charts written to $(CURDIR)/out/:"
+	@ls out
 
 test: deps
 	$(MAKE) build
