@@ -134,6 +134,7 @@ TEST_F(PieChartTest, SliceAnglesRotationsAndSegments) {
          {1.57, 1.57, 1.57, 1.57},
          {25, 25, 25, 25}},
         {"thin slice still has two", 1, 2, 2, {1, 99, 0, 0}, {0.0628, 6.2172}, {2, 99}},
+        {"halves round to even", 1, 2, 3, {3, 1, 4, 0, 0, 0}, {2.355, 0.785, 3.14}, {38, 12, 50}},
         {"negative values count by size", 1, 2, 2, {-1, 1, -1, 1}, {3.14, 3.14}, {50, 50}},
         {"series in rows", 0, 2, 2, {1, 2, 3, 4}, {1.884, 4.396}, {30, 70}},
     };
