@@ -1,7 +1,9 @@
 #include "data/DataCollection.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "app/ProgOptions.h"
@@ -13,9 +15,17 @@ namespace {
 // Narrower scales than this are degenerate: every cell goes to the middle of the range.
 constexpr double kMinScaleSpan = 0.005;
 
-std::string WithoutQuotes(std::string text) {
-    std::erase(text, '"');
-    return text;
+void AssignWithoutQuotes(std::string& target, const std::string& text) {
+    target.assign(text);
+    std::erase(target, '"');
+}
+
+// Appends prefix + number to names, built in place.
+void AddNumberedName(std::vector<std::string>& names, std::string_view prefix, int number) {
+    char text[24];
+    std::copy(prefix.begin(), prefix.end(), text);
+    const auto end = std::to_chars(text + prefix.size(), text + sizeof text, number).ptr;
+    names.emplace_back(text, end);
 }
 
 double ValidBuffer(double fraction) {
@@ -63,7 +73,7 @@ void DataCollection::SetRowCount(int count) {
             raw_.resize(size, UnscaleValue(value));
         }
         for (int r = rowCount_ + 1; r <= count; ++r) {
-            rowNames_.push_back("Row " + std::to_string(r));
+            AddNumberedName(rowNames_, "Row ", r);
         }
         if (row_ == 0) {
             row_ = 1;
@@ -119,7 +129,7 @@ void DataCollection::SetColumnCount(int count) {
             }
         }
         for (int c = columnCount_ + 1; c <= count; ++c) {
-            columnNames_.push_back("Column " + std::to_string(c));
+            AddNumberedName(columnNames_, "Column ", c);
         }
         if (column_ == 0) {
             column_ = 1;
@@ -137,7 +147,7 @@ std::string DataCollection::RowName() const {
 
 void DataCollection::SetRowName(const std::string& name) {
     if (row_ >= 1) {
-        rowNames_[static_cast<std::size_t>(row_ - 1)] = WithoutQuotes(name);
+        AssignWithoutQuotes(rowNames_[static_cast<std::size_t>(row_ - 1)], name);
     }
 }
 
@@ -147,7 +157,7 @@ std::string DataCollection::ColumnName() const {
 
 void DataCollection::SetColumnName(const std::string& name) {
     if (column_ >= 1) {
-        columnNames_[static_cast<std::size_t>(column_ - 1)] = WithoutQuotes(name);
+        AssignWithoutQuotes(columnNames_[static_cast<std::size_t>(column_ - 1)], name);
     }
 }
 
@@ -172,6 +182,16 @@ void DataCollection::SetDataAt(int row, int column, double value) {
     if (scaled_) {
         // A degenerate or zero-height scale has no inverse worth the name: keep its bottom.
         raw_[i] = factor_ != 0.0 ? UnscaleValue(value) : minScale_;
+    }
+}
+
+void DataCollection::SetRowValues(int row, const double* values, int count) {
+    if (row < 1 || row > rowCount_ || scaled_) {
+        return;
+    }
+    const int n = std::min(count, columnCount_);
+    if (n > 0) {
+        std::copy_n(values, n, cells_.begin() + static_cast<std::ptrdiff_t>(Index(row, 1)));
     }
 }
 

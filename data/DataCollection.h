@@ -55,6 +55,9 @@ class DataCollection {
     double DataAt(int row, int column) const;
     // Sets the cell at row, column like SetData; does nothing outside the table.
     void SetDataAt(int row, int column, double value);
+    // Sets columns 1..count of a row of an unscaled table at once (as far as the table reaches);
+    // does nothing for a row outside the table or while the table is scaled.
+    void SetRowValues(int row, const double* values, int count);
 
     // Extremes of the current (possibly scaled) cells; 0 for an empty table.
     double GetMaxValue() const;

@@ -36,14 +36,19 @@ std::size_t CountCharacters(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     while (p < end) {
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
+        // Runs of ASCII 32 bytes at a time.
+        while (end - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) {
+                break;
             }
+            p += 32;
+        }
+        if (p == end) {
+            break;
         }
         const unsigned char lead = *p;
         if (lead < 0x80) {
@@ -105,12 +110,17 @@ std::string FormatPlain(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Thousands(long long value) {
-    std::string digits = std::to_string(value);
-    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
-        digits.insert(static_cast<std::size_t>(i), ",");
+// 32767 as "32,767".
+std::string Thousands(int value) {
+    const std::string digits = std::to_string(value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text.push_back(',');
+        }
+        text.push_back(digits[i]);
     }
-    return digits;
+    return text;
 }
 
 bool IsBlank(std::string_view line) {
@@ -155,14 +165,18 @@ class Reader {
         if (other) {
             addSlot(*other, settings.other);
         }
+        if (std::count(active_.begin(), active_.end(), true) == 1 && !otherActive_) {
+            singleDelimiter_ =
+                static_cast<int>(std::find(active_.begin(), active_.end(), true) - active_.begin());
+            fastNumbers_ =
+                std::string_view("0123456789+-.eE").find(static_cast<char>(singleDelimiter_)) ==
+                npos;
+        }
         if (auto qualifier = SingleCharacter(settings.qualifier)) {
             qualifier_ = *qualifier;
         }
         breaksAscending_ =
             std::is_sorted(settings.columnBreaks.begin(), settings.columnBreaks.end());
-        removable_['#'] = true;
-        removable_['%'] = true;
-        removable_[0xC2] = true;  // lead byte of the pound and yen signs
     }
 
     // False when the read ended early; the user has been told unless they cancelled.
@@ -179,12 +193,13 @@ class Reader {
     void ParseDelimitedLine();
     void ParseDelimitedHeading();
     bool IgnoredDelimitedLine() const;
-    void FindQualifiers();
+    void PrepareDelimitedLine();
     bool IsEnclosed(std::size_t p) const;
     std::size_t FindNextDelimiter(std::size_t start) const;
     std::size_t SlotLength(std::size_t p) const;
     std::size_t AfterDelimiter(std::size_t p) const { return p + SlotLength(p); }
     std::size_t SkipDelimiterRun(std::size_t after) const;
+    bool PlainNumber(std::size_t start, double& value, std::size_t& end) const;
     std::string_view WithoutQualifiers(std::string_view field);
 
     // Fixed-width lines; positions are characters from 1.
@@ -196,8 +211,10 @@ class Reader {
 
     // Rows, columns and cells.
     void AppendRow();
-    bool EnsureColumn(int column);
-    bool StoreField(int column, std::string_view field);
+    bool EnsureColumn(int column) { return column <= data_.ColumnCount() || GrowToColumn(column); }
+    bool GrowToColumn(int column);
+    bool AddValue(int column, std::string_view field);
+    void StoreRow();
     void NameColumn(int column, std::string_view field);
     double PromptSubstituteValue();
 
@@ -209,9 +226,10 @@ class Reader {
 
     std::array<bool, 256> slot_{};
     std::array<bool, 256> active_{};
-    std::array<bool, 256> removable_{};
     std::string otherSequence_;  // the Other character when it is not ASCII
     bool otherActive_ = false;
+    int singleDelimiter_ = -1;  // the only active delimiter when it is ASCII
+    bool fastNumbers_ = false;  // ... and it cannot occur inside a number
     std::string qualifier_;
     bool breaksAscending_ = true;
 
@@ -219,11 +237,13 @@ class Reader {
     std::string_view line_;
     std::string lineBuffer_;
     std::string fieldBuffer_;
-    std::vector<std::size_t> qualifiers_;        // byte offsets of the qualifiers in line_
+    std::vector<std::size_t> qualifiers_;  // byte offsets of the qualifiers in line_
+    bool plainScan_ = true;  // no qualifier pair and no delimiter beyond ASCII in line_
     std::vector<std::size_t> characterOffsets_;  // byte offset of each character, and the end
     bool asciiLine_ = true;
     int characterCount_ = 0;
     int row_ = 0;
+    std::vector<double> values_;  // of the row being read, stored when the line ends
     bool dataLineMet_ = false;
     bool cancelled_ = false;
     bool failed_ = false;
@@ -301,31 +321,22 @@ bool Reader::ReadLine(std::string_view line) {
 
 // The line without "#", "%", "£" and "¥".
 std::string_view Reader::WithoutRemovedSigns(std::string_view line) {
-    auto removable = [&](std::size_t i) {
-        const auto b = static_cast<unsigned char>(line[i]);
-        if (!removable_[b]) {
-            return 0;
-        }
-        if (b != 0xC2) {
-            return 1;
-        }
-        const bool sign = i + 1 < line.size() && (line[i + 1] == '\xA3' || line[i + 1] == '\xA5');
-        return sign ? 2 : 0;
-    };
-    std::size_t i = 0;
-    while (i < line.size() && removable(i) == 0) {
-        ++i;
-    }
-    if (i == line.size()) {
+    auto has = [&](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
+    if (line.empty() || (!has('#') && !has('%') && !has('\xC2'))) {
         return line;
     }
-    lineBuffer_.assign(line.substr(0, i));
-    while (i < line.size()) {
-        if (const int skip = removable(i); skip > 0) {
-            i += static_cast<std::size_t>(skip);
-        } else {
-            lineBuffer_.push_back(line[i++]);
+    lineBuffer_.clear();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '#' || c == '%') {
+            continue;
         }
+        if (c == '\xC2' && i + 1 < line.size() &&
+            (line[i + 1] == '\xA3' || line[i + 1] == '\xA5')) {
+            ++i;
+            continue;
+        }
+        lineBuffer_.push_back(c);
     }
     return lineBuffer_;
 }
@@ -345,15 +356,15 @@ bool Reader::IgnoredDelimitedLine() const {
     return settings_.consecutiveAsOne && SkipDelimiterRun(0) == npos;
 }
 
-void Reader::FindQualifiers() {
+void Reader::PrepareDelimitedLine() {
     qualifiers_.clear();
-    if (qualifier_.empty()) {
-        return;
+    if (!qualifier_.empty()) {
+        for (std::size_t p = line_.find(qualifier_); p != npos;
+             p = line_.find(qualifier_, p + qualifier_.size())) {
+            qualifiers_.push_back(p);
+        }
     }
-    for (std::size_t p = line_.find(qualifier_); p != npos;
-         p = line_.find(qualifier_, p + qualifier_.size())) {
-        qualifiers_.push_back(p);
-    }
+    plainScan_ = qualifiers_.size() < 2 && !otherActive_;
 }
 
 // Qualifiers pair up from the left: inside means strictly between an opening one and the next.
@@ -368,6 +379,23 @@ bool Reader::IsEnclosed(std::size_t p) const {
 
 std::size_t Reader::FindNextDelimiter(std::size_t start) const {
     const std::size_t size = line_.size();
+    if (start >= size) {
+        return npos;
+    }
+    if (plainScan_) {
+        if (singleDelimiter_ >= 0) {
+            const void* hit = std::memchr(line_.data() + start, singleDelimiter_, size - start);
+            return hit == nullptr
+                       ? npos
+                       : static_cast<std::size_t>(static_cast<const char*>(hit) - line_.data());
+        }
+        for (std::size_t i = start; i < size; ++i) {
+            if (active_[static_cast<unsigned char>(line_[i])]) {
+                return i;
+            }
+        }
+        return npos;
+    }
     for (std::size_t i = start; i < size; ++i) {
         const auto b = static_cast<unsigned char>(line_[i]);
         const bool delimiter =
@@ -403,6 +431,28 @@ std::size_t Reader::SkipDelimiterRun(std::size_t after) const {
     return i < line_.size() ? i : npos;
 }
 
+// The common case read in one step: a field that is a number from its first character up to the
+// delimiter or the line's end (no blanks, no "+", no qualifiers). Anything else is left to the
+// general path, so what counts as a number stays ParseNumber's decision; this accepts nothing
+// ParseNumber would refuse.
+bool Reader::PlainNumber(std::size_t start, double& value, std::size_t& end) const {
+    const char* const first = line_.data() + start;
+    const char* const last = line_.data() + line_.size();
+    if (start >= line_.size()) {
+        return false;
+    }
+    const char lead = *first == '-' && first + 1 < last ? first[1] : *first;
+    if ((lead < '0' || lead > '9') && lead != '.') {
+        return false;
+    }
+    const auto [stop, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || (stop != last && *stop != static_cast<char>(singleDelimiter_))) {
+        return false;
+    }
+    end = stop == last ? npos : static_cast<std::size_t>(stop - line_.data());
+    return true;
+}
+
 std::string_view Reader::WithoutQualifiers(std::string_view field) {
     if (qualifier_.empty() || field.find(qualifier_) == npos) {
         return field;
@@ -415,7 +465,7 @@ void Reader::ParseDelimitedLine() {
     if (IgnoredDelimitedLine()) {
         return;
     }
-    FindQualifiers();
+    PrepareDelimitedLine();
     const std::size_t d = FindNextDelimiter(0);
     AppendRow();
     const std::string_view first = line_.substr(0, d);
@@ -428,28 +478,36 @@ void Reader::ParseDelimitedLine() {
             return;
         }
     }
-    for (int column = 1;; ++column) {
-        if (!EnsureColumn(column)) {
-            return;
+    const bool fast = fastNumbers_ && qualifiers_.empty();
+    for (int column = 1; EnsureColumn(column); ++column) {
+        double value = 0;
+        std::size_t e = npos;
+        if (fast && PlainNumber(start, value, e)) {
+            values_.push_back(value);
+        } else {
+            e = FindNextDelimiter(start);
+            const std::string_view field =
+                start < line_.size() ? line_.substr(start, e == npos ? npos : e - start) : "";
+            if (!AddValue(column, WithoutQualifiers(field))) {
+                break;
+            }
         }
-        const std::size_t e = FindNextDelimiter(start);
-        const std::string_view field =
-            start < line_.size() ? line_.substr(start, e == npos ? npos : e - start) : "";
-        if (!StoreField(column, WithoutQualifiers(field)) || e == npos) {
-            return;
+        if (e == npos) {
+            break;
         }
         start = SkipDelimiterRun(AfterDelimiter(e));
         if (start == npos) {
-            return;
+            break;
         }
     }
+    StoreRow();
 }
 
 void Reader::ParseDelimitedHeading() {
     if (IgnoredDelimitedLine()) {
         return;
     }
-    FindQualifiers();
+    PrepareDelimitedLine();
     // The first field heads the row-name column.
     const std::size_t d = FindNextDelimiter(0);
     std::size_t start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
@@ -534,16 +592,14 @@ void Reader::ParseFixedLine() {
         data_.SetRowName(std::string(first));
         start = b + 1;
     }
-    for (int column = 1;; ++column) {
-        if (!EnsureColumn(column)) {
-            return;
-        }
+    for (int column = 1; EnsureColumn(column); ++column) {
         b = FindNextBreak(start);
-        if (!StoreField(column, Characters(start, b == 0 ? characterCount_ : b)) || b == 0) {
-            return;
+        if (!AddValue(column, Characters(start, b == 0 ? characterCount_ : b)) || b == 0) {
+            break;
         }
         start = b + 1;
     }
+    StoreRow();
 }
 
 void Reader::ParseFixedHeading() {
@@ -571,22 +627,21 @@ void Reader::AppendRow() {
     row_ = data_.RowCount() + 1;
     data_.SetRowCount(row_);
     data_.SetRow(row_);
+    values_.clear();
 }
 
-bool Reader::EnsureColumn(int column) {
-    if (column > data_.ColumnCount()) {
-        if (column > FileOp::kMaxColumns) {
-            return Fail("Line " + Thousands(lineNumber_) + " of the data file has more than " +
-                        Thousands(FileOp::kMaxColumns) + " columns. Reading stopped there.");
-        }
-        data_.SetColumnCount(column);
+bool Reader::GrowToColumn(int column) {
+    if (column > FileOp::kMaxColumns) {
+        return Fail("Line " + Thousands(lineNumber_) + " of the data file has more than " +
+                    Thousands(FileOp::kMaxColumns) + " columns. Reading stopped there.");
     }
+    data_.SetColumnCount(column);
     return true;
 }
 
-// Stores the field's value, or the value that stands in for it; false when the user abandoned
-// the load (the value they left is stored all the same).
-bool Reader::StoreField(int column, std::string_view field) {
+// The field's value, or the value that stands in for it, becomes the next value of the row;
+// false when the user abandoned the load (the value they left is kept all the same).
+bool Reader::AddValue(int column, std::string_view field) {
     double value = 0;
     if (!ParseNumber(field, value)) {
         if (promptForBadValues_) {
@@ -597,9 +652,15 @@ bool Reader::StoreField(int column, std::string_view field) {
             value = defaultValue_;
         }
     }
-    data_.SetDataAt(row_, column, value);
-    data_.SetColumn(column);
+    values_.push_back(value);
     return !cancelled_;
+}
+
+// The row's values go into the table at once; the column cursor ends on the last of them.
+void Reader::StoreRow() {
+    const int count = static_cast<int>(values_.size());
+    data_.SetRowValues(row_, values_.data(), count);
+    data_.SetColumn(count);
 }
 
 void Reader::NameColumn(int column, std::string_view field) {
