@@ -433,6 +433,22 @@ TEST_F(PieChartTest, TotalsOfZeroFailTheExport) {
     }
 }
 
+// The pie itself needs no second data point; the legend beside it does.
+TEST_F(PieChartTest, OneDataPointDrawsOnlyWithoutALegend) {
+    for (const bool legend : {false, true}) {
+        SCOPED_TRACE(legend);
+        Setup(1, 3, {1, 2, 3});
+        Definition().SetChartShowLegend(legend);
+        Chart().BuildChart();
+        const auto path = folder / "one.wrl";
+        std::filesystem::remove(path);
+        EXPECT_EQ(Chart().ExportChart(path.string()), !legend);
+        EXPECT_EQ(Chart().LastError(),
+                  legend ? "The chart needs at least two data points per series." : "");
+        EXPECT_EQ(std::filesystem::exists(path), !legend);
+    }
+}
+
 TEST_F(PieChartTest, ExportBeforeBuildOrAfterTheDataChangedFails) {
     Setup(2, 2, {1, 2, 3, 4});
     EXPECT_FALSE(Chart().ExportChart((folder / "a.wrl").string()));
