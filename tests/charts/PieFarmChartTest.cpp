@@ -221,6 +221,32 @@ TEST_F(PieFarmChartTest, LabelNamesTheTankAboveItsFrontRim) {
     EXPECT_EQ(Count(block, "size 0.75"), 1);
 }
 
+// With series in rows every data column is a tank: its slices run down the column.
+TEST_F(PieFarmChartTest, SeriesInRows) {
+    // Two series (rows) over four tanks (columns); scaled by 1 / 4.
+    Fill(context.primary, 2, 4, {1, 2, 3, 4, 3, 2, 1, 0});
+    Definition().SetChartOrientation(0);
+    SetDefinition(kTankFarmChart, kTankHeightPercent);
+    const auto lines = Lines(BuildAndExport());
+    ASSERT_EQ(Chart().Units().size(), 4u);
+    EXPECT_EQ(Chart().Layout().rows, 2);
+    EXPECT_EQ(Chart().Layout().columns, 2);
+    // Totals 1, 1, 1 and 1: all tanks flat.
+    for (const double height : Heights()) {
+        EXPECT_EQ(height, 0);
+    }
+    const auto tank3 = TankBlock(lines, 3);
+    EXPECT_EQ(Count(tank3, "string \"C3\""), 1);
+    EXPECT_EQ(Count(tank3, "rotation 0 1 0 " + FormatReal(0.75 * 6.28)), 1);
+    const auto tank4 = TankBlock(lines, 4);
+    EXPECT_EQ(Count(tank4, "# This is a slice of the pie farm chart unit"), 1);
+    EXPECT_EQ(Count(tank4, "coord DEF Series4Slice1Coord Coordinate {"), 1);
+    const auto begin = std::find(lines.begin(), lines.end(), "#BEGINSERIES");
+    ASSERT_NE(begin, lines.end());
+    EXPECT_EQ(*(begin + 1), "#R1");
+    EXPECT_EQ(*(begin + 3), "#ENDSERIES");
+}
+
 // The header lists the series, not the tanks; no sensors, no routes, no floor lines.
 TEST_F(PieFarmChartTest, FrameWithoutSensorsRoutesOrFloorLines) {
     SetupTanks(5);
