@@ -1,6 +1,7 @@
 #include "charts/PieChart.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/Helpers.h"
 #include "app/ProgramContext.h"
