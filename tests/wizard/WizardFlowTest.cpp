@@ -1,0 +1,325 @@
+#include "wizard/WizardFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ProgramContext.h"
+#include "charts/ChartBuilder.h"
+#include "data/ImportPipeline.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/TempFolder.h"
+#include "wizard/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+namespace {
+
+using testing::MemorySettings;
+using testing::ScriptedPrompt;
+using testing::TempFolder;
+
+constexpr const char* kSales =
+    "Quarter,North,South,East\r\n"
+    "Q1,120,95,140\r\n"
+    "Q2,135,102,150\r\n"
+    "Q3,150,98,162\r\n"
+    "Q4,170,110,175\r\n";
+
+constexpr const char* kColumnBreakMessage =
+    "You must define at least one column break in the data file";
+
+class WizardFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SOURCE_DATE_EPOCH", "1717423509", 1);
+        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
+        flow = std::make_unique<WizardFlow>(*context);
+    }
+    void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
+
+    WizardDriver& Definition() { return *context->definition; }
+
+    // A new chart of `name` holding `bytes`, presets by extension, heading row 1.
+    void BeginNewChart(const std::string& name, const std::string& bytes) {
+        const std::string path = temp.Write(name, bytes);
+        flow->InitWizard(true);
+        flow->FolderLabel(0) = temp.Folder();
+        flow->NameBox(0) = name;
+        ASSERT_TRUE(ApplyDataFileChoice(*context, path));
+        RowBoxText(Definition().Import(), RowBox::FirstHeading) = "001";
+        RowBoxText(Definition().Import(), RowBox::LastHeading) = "001";
+        RowBoxText(Definition().Import(), RowBox::StartRow) = "002";
+    }
+
+    void NextTo(int step) {
+        while (flow->CurStep() < step) {
+            ASSERT_TRUE(flow->Next()) << "refused entering step " << flow->CurStep() + 1;
+        }
+    }
+
+    TempFolder temp;
+    MemorySettings settings;
+    ScriptedPrompt prompt;
+    std::unique_ptr<ProgramContext> context;
+    std::unique_ptr<WizardFlow> flow;
+};
+
+TEST_F(WizardFlowTest, FileExistRefusesWithItsMessage) {
+    const std::string existing = temp.Write("data.csv", kSales);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"", "Error : No data file has been specified."},
+        {temp.Folder(), "Error : " + temp.Folder() + " is not a valid data file name"},
+        {temp.Folder() + "*.csv", "Error : Wildcards are not allowed in the data file name"},
+        {temp.Folder() + "missing.csv", "The file " + temp.Folder() + "missing.csv does not exist"},
+    };
+    for (const Case& c : cases) {
+        prompt.messages.clear();
+        EXPECT_FALSE(FileExist(c.path, false, prompt)) << c.path;
+        EXPECT_TRUE(prompt.messages.empty());
+        EXPECT_FALSE(FileExist(c.path, true, prompt)) << c.path;
+        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+    }
+    EXPECT_TRUE(FileExist(existing, true, prompt));
+}
+
+TEST_F(WizardFlowTest, StepOneRefusesAMissingDataFileAndStays) {
+    flow->InitWizard(true);
+    flow->NameBox(0) = "missing.csv";
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 0);
+    EXPECT_EQ(flow->Focus(), FlowFocus::NameBox0);
+    EXPECT_EQ(prompt.Texts().back(), "The file " + temp.Folder() + "missing.csv does not exist");
+}
+
+TEST_F(WizardFlowTest, NewChartNamesItsFilesAfterTheDataFile) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(1);
+    EXPECT_EQ(Definition().DataFileName(), temp.Folder() + "sales.csv");
+    EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.vrd");
+    EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "sales.wrl");
+    EXPECT_EQ(flow->DataFileViewText().substr(0, 24), "Quarter,North,South,East");
+    EXPECT_EQ(flow->WindowTitle(), "Plotvane Wizard - Step 2a : Select Data Type");
+}
+
+TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(1);
+    EXPECT_TRUE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 3);
+    EXPECT_EQ(flow->Grid(0).RowCount(), 5);
+    EXPECT_TRUE(flow->Back());
+    EXPECT_EQ(flow->CurStep(), 1);
+}
+
+TEST_F(WizardFlowTest, BadHeadingRowsReturnToTheParsingStep) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(1);
+    RowBoxText(Definition().Import(), RowBox::StartRow) = "001";
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 1);
+    EXPECT_EQ(prompt.Texts().back(),
+              "The starting row for data import must be greater than the last row of headers");
+}
+
+TEST_F(WizardFlowTest, FixedWidthWithoutBreaksStopsOnTheColumnBreakStep) {
+    BeginNewChart("sales.prn", "Name  North\r\nQ1      120\r\nQ2      135\r\n");
+    EXPECT_FALSE(Definition().Import().delimited);
+    NextTo(2);
+    EXPECT_EQ(flow->ColumnBreakText(), flow->DataFileViewText());
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 2);
+    EXPECT_EQ(prompt.Texts().back(), kColumnBreakMessage);
+
+    // The step-button jump ends at the same place with the same message.
+    flow->InitWizard(true);
+    BeginNewChart("sales.prn", "Name  North\r\nQ1      120\r\nQ2      135\r\n");
+    prompt.messages.clear();
+    EXPECT_FALSE(flow->ToolbarSetStep(kPreviewStep));
+    EXPECT_EQ(flow->CurStep(), 2);
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kColumnBreakMessage});
+}
+
+TEST_F(WizardFlowTest, CancelStartsOverForTheSameKindOfChartThenCloses) {
+    BeginNewChart("sales.csv", kSales);
+    const std::string folder = flow->FolderLabel(0);
+    NextTo(3);
+    EXPECT_FALSE(flow->Cancel());
+    EXPECT_EQ(flow->CurStep(), 0);
+    EXPECT_TRUE(Definition().IsNewDocument());
+    EXPECT_EQ(flow->NameBox(0), "");
+    EXPECT_EQ(flow->FolderLabel(0), folder);
+    EXPECT_TRUE(flow->Cancel());
+}
+
+TEST_F(WizardFlowTest, PieChartNeverShowsTheRowStep) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(Definition().SetCurChartType(kPieChart));
+    NextTo(7);
+    EXPECT_TRUE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 9);
+    EXPECT_TRUE(flow->Back());
+    EXPECT_EQ(flow->CurStep(), 7);
+}
+
+TEST_F(WizardFlowTest, BackFromTheLastStepSkipsThePreview) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    NextTo(kFinishStep);
+    EXPECT_TRUE(flow->FinishAllowed());
+    EXPECT_TRUE(flow->PreviewError().empty()) << flow->PreviewError();
+    ASSERT_TRUE(std::filesystem::exists(flow->PreviewPath()));
+    std::filesystem::remove(flow->PreviewPath());
+
+    EXPECT_TRUE(flow->Back());
+    EXPECT_EQ(flow->CurStep(), 9);
+    EXPECT_FALSE(flow->FinishAllowed());
+    EXPECT_FALSE(std::filesystem::exists(flow->PreviewPath()));
+}
+
+TEST_F(WizardFlowTest, OrientationWarningOnlyOnceTheChartStepWasReached) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(4);
+    flow->PickOrientation(0);
+    EXPECT_TRUE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 5);
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // Back on the data step after the chart step was reached: the warning; Cancel turns the
+    // orientation back and stays.
+    EXPECT_TRUE(flow->Back());
+    flow->PickOrientation(1);
+    prompt.answers.push_back(MsgAnswer::Cancel);
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 4);
+    EXPECT_EQ(Definition().ChartOrientation(), 0);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_FALSE(flow->OrientationChanged());
+}
+
+TEST_F(WizardFlowTest, SeriesNamesFollowTheOrientationUnlessTheUserNamedThem) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(4);
+    ASSERT_EQ(Definition().SeriesEntryCount(), 3);
+    Definition().SeriesEntry(2).name = "South region";
+    flow->PickOrientation(0);
+    ASSERT_EQ(Definition().SeriesEntryCount(), 4);
+    EXPECT_EQ(Definition().SeriesEntry(1).name, "Q1");
+    EXPECT_EQ(Definition().SeriesEntry(2).name, "South region");
+    EXPECT_EQ(Definition().SeriesEntry(3).name, "Q3");
+    EXPECT_EQ(Definition().SeriesEntry(4).name, "Q4");
+}
+
+TEST_F(WizardFlowTest, FinishAsksAboutTheWorldNameAndWritesBothFiles) {
+    struct Case {
+        std::string typed;
+        std::string written;
+    };
+    for (const Case& c : {Case{"chart.WRL", "chart.wrl"}, Case{"my.chart.wrl", "my.wrl"}}) {
+        BeginNewChart("sales.csv", kSales);
+        NextTo(5);
+        ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+        NextTo(kFinishStep);
+        flow->FolderLabel(2) = temp.Folder();
+        flow->NameBox(2) = c.written + ".vrd";
+        flow->FolderLabel(3) = temp.Folder();
+        flow->NameBox(3) = c.typed;
+        prompt.messages.clear();
+        EXPECT_TRUE(flow->Finish()) << c.typed;
+        EXPECT_EQ(prompt.Texts().front(), "The file " + temp.Folder() + c.typed +
+                                              " must have a wrl extension.  Do you want to "
+                                              "update it?");
+        EXPECT_EQ(flow->NameBox(3), c.written);
+        EXPECT_TRUE(std::filesystem::exists(temp.Folder() + c.written));
+        EXPECT_TRUE(std::filesystem::exists(temp.Folder() + c.written + ".vrd"));
+    }
+}
+
+TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    NextTo(kFinishStep);
+    const std::string old = temp.Write("chart.vrd", "old");
+    flow->FolderLabel(2) = temp.Folder();
+    flow->NameBox(2) = "chart.vrd";
+    flow->FolderLabel(3) = temp.Folder();
+    flow->NameBox(3) = "chart.wrl";
+    prompt.answers.push_back(MsgAnswer::No);
+    EXPECT_FALSE(flow->Finish());
+    EXPECT_EQ(flow->Focus(), FlowFocus::NameBox2);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.find("chart.vrd"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(temp.Folder() + "chart.wrl"));
+    EXPECT_EQ(std::filesystem::file_size(old), 3u);
+}
+
+TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
+    struct Case {
+        std::string data;
+        std::string definition;
+        std::string message;
+    };
+    const std::vector<Case> refused = {
+        {"MANUAL-WRL", "",
+         "The active window is a VRML file that was manually opened.  The wizard cannot work "
+         "with this file."},
+        {"", "", "There is currently no active chart."},
+    };
+    for (const Case& c : refused) {
+        prompt.messages.clear();
+        EXPECT_FALSE(flow->BeginFromChartWindow(c.data, c.definition));
+        EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+    }
+
+    // Begun from a chart window, Cancel closes the wizard at once.
+    ASSERT_TRUE(flow->BeginFromChartWindow("/data/sales.csv", "/charts/sales.vrd"));
+    EXPECT_EQ(flow->FolderLabel(0), "/data/");
+    EXPECT_EQ(flow->NameBox(1), "sales.vrd");
+    EXPECT_FALSE(Definition().IsNewDocument());
+    EXPECT_TRUE(flow->Cancel());
+}
+
+TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    NextTo(7);
+    Definition().SetChartTitle("Quarterly");
+    NextTo(kFinishStep);
+    flow->FolderLabel(2) = temp.Folder();
+    flow->NameBox(2) = "sales.vrd";
+    flow->FolderLabel(3) = temp.Folder();
+    flow->NameBox(3) = "first.wrl";
+    ASSERT_TRUE(flow->Finish());
+
+    WizardFlow again(*context);
+    ASSERT_TRUE(
+        again.BeginFromChartWindow(temp.Folder() + "sales.csv", temp.Folder() + "sales.vrd"));
+    ASSERT_TRUE(again.ToolbarSetStep(kPreviewStep));
+    EXPECT_EQ(again.RecordedWRLFileName(), temp.Folder() + "first.wrl");
+    Definition().SetWRLFileName(temp.Folder() + "first.wrl");
+    ASSERT_TRUE(context->builder->ExportChart(temp.Folder() + "second.wrl"));
+
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(temp.Folder() + "second.wrl"), read(temp.Folder() + "first.wrl"));
+    EXPECT_EQ(Definition().ChartTitle(), "Quarterly");
+}
+
+}  // namespace
+}  // namespace plotvane
