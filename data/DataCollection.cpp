@@ -99,7 +99,11 @@ void DataCollection::SetColumnCount(int count) {
         const auto rows = static_cast<std::size_t>(rowCount_);
         const auto oldColumns = static_cast<std::size_t>(columnCount_);
         const auto newColumns = static_cast<std::size_t>(count);
-        if (newColumns > stride_) {
+        if (rows == 0) {
+            // Nothing to move: the rows to come get exactly this width, and the storage keeps
+            // its capacity for them.
+            stride_ = std::max(stride_, newColumns);
+        } else if (newColumns > stride_) {
             // Double the stride so that growing one column at a time moves the table only
             // a logarithmic number of times.
             const std::size_t newStride =

@@ -103,6 +103,53 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     return text;
 }
 
+void AppendUtf8(std::string& text, std::uint32_t code) {
+    if (code < 0x80) {
+        text.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// UTF-16 after its byte-order mark (FF FE little-endian, FE FF big-endian) as UTF-8. A lone
+// surrogate or a trailing odd byte becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    std::string text;
+    text.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? std::uint32_t{first} << 8 | second : std::uint32_t{second} << 8 | first;
+    };
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t code = unit(i);
+        if (code >= 0xD800 && code <= 0xDBFF && i + 3 < bytes.size()) {
+            const std::uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        AppendUtf8(text, code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
+    }
+    if (i < bytes.size()) {
+        AppendUtf8(text, kReplacement);
+    }
+    return text;
+}
+
 std::string FormatPlain(double value) {
     char buffer[400];
     const auto result =
@@ -244,6 +291,7 @@ class Reader {
     int characterCount_ = 0;
     int row_ = 0;
     std::vector<double> values_;  // of the row being read, stored when the line ends
+    bool textHasSigns_ = true;
     bool dataLineMet_ = false;
     bool cancelled_ = false;
     bool failed_ = false;
@@ -255,6 +303,10 @@ bool Reader::Read(std::string_view text) {
     if (size == 0) {
         return true;
     }
+    // Most files hold none of the signs to remove: one look at the whole text spares every line.
+    textHasSigns_ = std::memchr(base, '#', size) != nullptr ||
+                    std::memchr(base, '%', size) != nullptr ||
+                    std::memchr(base, '\xC2', size) != nullptr;
     // The next CR and LF at or after pos, each searched again only once passed, so that a file
     // with only one kind of line end is still scanned once.
     auto find = [&](char c, std::size_t from) {
@@ -322,7 +374,7 @@ bool Reader::ReadLine(std::string_view line) {
 // The line without "#", "%", "£" and "¥".
 std::string_view Reader::WithoutRemovedSigns(std::string_view line) {
     auto has = [&](char c) { return std::memchr(line.data(), c, line.size()) != nullptr; };
-    if (line.empty() || (!has('#') && !has('%') && !has('\xC2'))) {
+    if (!textHasSigns_ || line.empty() || (!has('#') && !has('%') && !has('\xC2'))) {
         return line;
     }
     lineBuffer_.clear();
@@ -692,6 +744,9 @@ double Reader::PromptSubstituteValue() {
 }  // namespace
 
 std::string DataFileText(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return Utf16ToUtf8(bytes, bytes.front() == '\xFE');
+    }
     if (!IsValidUtf8(bytes)) {
         return Latin1ToUtf8(bytes);
     }

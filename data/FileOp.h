@@ -43,8 +43,8 @@ struct ParseSettings {
 
 // One load of a data file into the primary data collection.
 //
-// The text is taken as UTF-8 when it is valid UTF-8 (a leading byte-order mark is skipped) and
-// as Latin-1 otherwise; positions, lengths and column breaks count characters. Lines end at
+// The text is taken as UTF-16 after a UTF-16 byte-order mark, as UTF-8 when it is valid UTF-8
+// (a leading byte-order mark is skipped) and as Latin-1 otherwise; positions, lengths and column breaks count characters. Lines end at
 // CR LF, CR or LF.
 class FileOp {
   public:
@@ -79,8 +79,9 @@ class FileOp {
     ParseSettings settings_;
 };
 
-// The text of a data file as UTF-8: valid UTF-8 stays as it is (without a leading byte-order
-// mark); anything else is read as Latin-1, one byte to one character.
+// The text of a data file as UTF-8: UTF-16 with its byte-order mark is converted; valid UTF-8
+// stays as it is (without a leading byte-order mark); anything else is read as Latin-1, one byte
+// to one character.
 std::string DataFileText(std::string_view bytes);
 
 }  // namespace plotvane
