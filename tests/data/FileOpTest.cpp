@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Helpers.h"
 #include "app/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -113,6 +114,8 @@ TEST_F(FileOpTest, ReadsDelimitedLines) {
     twoCharacters.otherText = "||";
     ParseSettings pipeUnticked = Delimited(true, true);
     pipeUnticked.otherText = "|";
+    ParseSettings letterE = pipe;
+    letterE.otherText = "e";
     ParseSettings semicolon = Delimited(false);
     semicolon.semicolon = true;
 
@@ -133,6 +136,8 @@ TEST_F(FileOpTest, ReadsDelimitedLines) {
         {"space beside tab", tabRun, "A\t 1 \t2", "[Column 1|Column 2]\nA: 1 2"},
         {"other character", pipe, "1|2|x", "[Column 1|Column 2|Column 3]\nRow 1: 1 2 9"},
         {"other beyond ASCII", section, "Nord§1§2,5", "[Column 1|Column 2]\nNord: 1 9"},
+        {"other character inside numbers", letterE, "1e5e-7",
+         "[Column 1|Column 2|Column 3]\nRow 1: 1 5 -7"},
         {"other of two characters", twoCharacters, "1||2", "[Column 1]\n1||2: 9"},
         {"unticked other in a run", pipeUnticked, "1,|,2;3", "[Column 1|Column 2]\nRow 1: 1 9"},
         {"decimal comma is no number", semicolon, "1,5;2.5", "[Column 1]\n1,5: 2.5"},
@@ -155,6 +160,75 @@ TEST_F(FileOpTest, ReadsDelimitedLines) {
         EXPECT_EQ(Dump(), c.table) << c.what;
     }
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Whatever way a field is read, it is a number exactly when ParseNumber says so.
+TEST_F(FileOpTest, FieldsAreNumbersExactlyWhenParseNumberSaysSo) {
+    const std::vector<std::string> forms = {"1",
+                                            "-1",
+                                            "+1",
+                                            ".5",
+                                            "-.5",
+                                            "5.",
+                                            "1e5",
+                                            "1E+5",
+                                            "1e-5",
+                                            "1e",
+                                            "1e+",
+                                            "-",
+                                            "+",
+                                            ".",
+                                            "-.",
+                                            "1.2.3",
+                                            "0x10",
+                                            "1e999",
+                                            "-1e999",
+                                            "1e-400",
+                                            "inf",
+                                            "-inf",
+                                            "nan",
+                                            "Infinity",
+                                            "1_000",
+                                            "1 ",
+                                            " 1",
+                                            "\t1\t",
+                                            "00012",
+                                            "1d",
+                                            "1f",
+                                            "\u22121",
+                                            "--1",
+                                            "+-1",
+                                            "١",
+                                            "",
+                                            "9007199254740993",
+                                            "0.1e1",
+                                            "- 1"};
+    ParseSettings semicolon = Delimited(false);
+    semicolon.semicolon = true;
+    ParseSettings qualified = Delimited();
+    qualified.qualifier = "'";
+    ParseSettings runs = Delimited(true, true);
+    for (const auto& form : forms) {
+        double expected = 9;
+        ParseNumber(form, expected);
+        struct Layout {
+            ParseSettings settings;
+            std::string line;
+        };
+        for (const auto& [settings, line] :
+             {Layout{Delimited(), "x," + form + "," + form},
+              Layout{semicolon, "x;" + form + ";" + form},
+              Layout{qualified, "x,'" + form + "','" + form + "'"},
+              // Runs skip an empty field altogether: the value after it moves up.
+              Layout{runs, "x," + form + (form.empty() ? ",9" : ",0")},
+              Layout{Fixed({2}), "x " + form}}) {
+            ASSERT_TRUE(Read(line, settings)) << line;
+            EXPECT_EQ(primary.DataAt(1, 1), expected) << "[" << line << "]";
+            if (settings.layout == FileLayout::Delimited && !settings.consecutiveAsOne) {
+                EXPECT_EQ(primary.DataAt(1, 2), expected) << "[" << line << "]";
+            }
+        }
+    }
 }
 
 TEST_F(FileOpTest, HeadingLinesNameTheColumns) {
