@@ -49,6 +49,9 @@ void* operator new(std::size_t size) {
     return p;
 }
 
+// The allocation functions above take their memory from malloc, so free is the right release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
         heapInUse.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
@@ -59,6 +62,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

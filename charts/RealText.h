@@ -2,6 +2,8 @@
 // VrmlWriter writes a double (vrml/Format.h FormatReal), but straight into a caller's buffer.
 #pragma once
 
+#include <charconv>
+
 namespace plotvane {
 
 // Room a buffer needs for one number written by these functions.
@@ -12,6 +14,8 @@ inline constexpr int kRealTextSize = 32;
 char* WriteReal(char* at, double value);
 
 // Writes a decimal integer at `at` and returns the end of the text.
-char* WriteInteger(char* at, long long value);
+inline char* WriteInteger(char* at, long long value) {
+    return std::to_chars(at, at + kRealTextSize, value).ptr;
+}
 
 }  // namespace plotvane

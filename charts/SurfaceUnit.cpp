@@ -30,23 +30,26 @@ enum SurfaceOption : int {
 
 constexpr double kWireLift = 0.03;
 
-// One line built in a fixed buffer and handed to the writer whole; the coordinate and index
-// lists are most of a surface world, and this keeps them free of allocations.
-class FastLine {
+// Lines built in a fixed buffer and handed to the writer a block at a time; the coordinate and
+// index lists are most of a surface world, and this keeps them free of allocations.
+class FastLines {
   public:
-    explicit FastLine(VrmlWriter& out) : out_(out) {}
+    explicit FastLines(VrmlWriter& out) : out_(out) {}
+    ~FastLines() { Flush(); }
+    FastLines(const FastLines&) = delete;
+    FastLines& operator=(const FastLines&) = delete;
 
-    FastLine& Indent(int blanks) {
+    FastLines& Indent(int blanks) {
         std::memset(end_, ' ', static_cast<std::size_t>(blanks));
         end_ += blanks;
         return *this;
     }
-    FastLine& Text(std::string_view text) {
+    FastLines& Text(std::string_view text) {
         std::memcpy(end_, text.data(), text.size());
         end_ += text.size();
         return *this;
     }
-    FastLine& Real(double value) {
+    FastLines& Real(double value) {
         if (char* end = WriteReal(end_, value)) {
             end_ = end;
         } else {
@@ -55,21 +58,29 @@ class FastLine {
         }
         return *this;
     }
-    FastLine& Integer(long long value) {
+    FastLines& Integer(long long value) {
         end_ = WriteInteger(end_, value);
         return *this;
     }
     void End() {
         *end_++ = '\r';
         *end_++ = '\n';
+        if (buffer_ + sizeof buffer_ - end_ < kLongestLine) {
+            Flush();
+        }
+    }
+
+  private:
+    // The longest line: 18 blanks, three numbers and their separators.
+    static constexpr std::ptrdiff_t kLongestLine = 4 * kRealTextSize + 64;
+
+    void Flush() {
         out_.Put(std::string_view(buffer_, static_cast<std::size_t>(end_ - buffer_)));
         end_ = buffer_;
     }
 
-  private:
     VrmlWriter& out_;
-    // The longest line: 18 blanks, three reals and their separators.
-    char buffer_[4 * kRealTextSize + 64];
+    char buffer_[16384];
     char* end_ = buffer_;
 };
 
@@ -234,7 +245,7 @@ void SurfaceUnit::ExportSheet(VrmlWriter& out, const State& s) const {
 }
 
 void SurfaceUnit::ExportPoints(VrmlWriter& out, const State& s, double offset) const {
-    FastLine line(out);
+    FastLines line(out);
     double z = 0;
     // A data set with fewer series than the primary keeps each series at the primary's place.
     for (int skipped = s.series; skipped < s.layoutSeries; ++skipped) {
@@ -258,7 +269,7 @@ void SurfaceUnit::ExportPoints(VrmlWriter& out, const State& s, double offset) c
 }
 
 void SurfaceUnit::ExportFaceIndices(VrmlWriter& out, const State& s) const {
-    FastLine line(out);
+    FastLines line(out);
     const long long v = s.values;
     for (long long j = 1; j < s.series; ++j) {
         const long long b = (j - 1) * v;
@@ -305,7 +316,7 @@ void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {
     }
     step = std::max(step, 1);
 
-    FastLine line(out);
+    FastLines line(out);
     const long long v = s.values;
     const auto segment = [&line](long long from, long long to) {
         line.Indent(18).Integer(from).Text(" ").Integer(to).Text(" -1, ").End();
@@ -337,7 +348,7 @@ void SurfaceUnit::ExportSeriesColors(VrmlWriter& out, const State& s) const {
 }
 
 void SurfaceUnit::ExportSeriesColorIndices(VrmlWriter& out, const State& s) const {
-    FastLine line(out);
+    FastLines line(out);
     for (long long j = 0; j + 2 <= s.series; ++j) {
         for (int i = 1; i < s.values; ++i) {
             line.Indent(18).Integer(j).Text(", ").Integer(j).Text(", ").Integer(j + 1);
@@ -372,7 +383,7 @@ void SurfaceUnit::ExportLevelColorIndices(VrmlWriter& out, const State& s,
         out.Line(0, comment);
     }
 
-    FastLine line(out);
+    FastLines line(out);
     const auto level = [&](int i, int k) {
         return static_cast<long long>(SurfaceLevel(s.ValueOf(source, i, k), s.height));
     };

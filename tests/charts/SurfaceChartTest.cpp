@@ -2,9 +2,11 @@
 // label spacing, colours by option, the look of each unit, common scaling and refused exports.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,36 @@ TEST(RealTextTest, WritesRealsAsTheWorldWriterDoes) {
     char buffer[kRealTextSize];
     EXPECT_EQ(WriteReal(buffer, std::numeric_limits<double>::infinity()), nullptr);
     EXPECT_EQ(WriteReal(buffer, std::numeric_limits<double>::quiet_NaN()), nullptr);
+}
+
+TEST(RealTextTest, AgreesWithTheWorldWriterOverManyMagnitudesAndNearTies) {
+    std::mt19937_64 random(20240603);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-8, 18);
+    std::uniform_int_distribution<long long> digits(0, 999'999'999'999'999LL);
+    const auto check = [](double value) {
+        char buffer[kRealTextSize];
+        const char* end = WriteReal(buffer, value);
+        ASSERT_NE(end, nullptr);
+        ASSERT_EQ(std::string(static_cast<const char*>(buffer), end), FormatReal(value))
+            << std::hexfloat << value;
+    };
+    for (int k = 0; k < 100'000; ++k) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        check(k % 2 == 0 ? value : -value);
+        // Sixteen significant digits ending in 5: as close to a rounding tie as doubles get.
+        const std::string tie =
+            "1." + std::to_string(digits(random)) + "5e" + std::to_string(exponent(random) - 4);
+        double near = 0;
+        std::from_chars(tie.data(), tie.data() + tie.size(), near);
+        check(near);
+    }
+    // Positions accumulated by repeated addition, as the sheets place their points.
+    double x = 0;
+    for (int k = 0; k < 2000; ++k) {
+        check(x);
+        x += 10.0 / 199;
+    }
 }
 
 TEST(SurfaceLevelTest, CountsTheElevenStepsAValueReaches) {
