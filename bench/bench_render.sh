@@ -6,7 +6,8 @@
 # Generates a 200 x 200 and a 500 x 500 surface world (an IndexedFaceSet of triangles over the
 # grid points and an IndexedLineSet wire grid on the same coordinates, inside the usual world
 # frame), then runs `plotvane-cli snapshot` RUNS times on each (default 7) and prints the median
-# wall time and the peak memory of the whole process. Build first, preferably in Release:
+# wall time, CPU time (all threads, user and system) and the peak memory of the whole process.
+# On a busy machine the wall time grows while the CPU time stays. Build first, in Release:
 #   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build --target plotvane-cli
 set -euo pipefail
 
@@ -115,21 +116,24 @@ for spec in "200 0.25" "500 1.5"; do
     generate "$n" "$world"
     : > "$work/times"
     : > "$work/memory"
+    : > "$work/cpu"
     for ((run = 1; run <= runs; ++run)); do
         start=$(date +%s%N)
-        /usr/bin/time -f "%M" -o "$work/rss" "$cli" snapshot "$world" -o "$work/surface-$n.png" --size 1024x768
+        /usr/bin/time -f "%M %U %S" -o "$work/usage" "$cli" snapshot "$world" -o "$work/surface-$n.png" --size 1024x768
         end=$(date +%s%N)
         echo "$(( (end - start) / 1000 ))" >> "$work/times"
-        cat "$work/rss" >> "$work/memory"
+        awk '{ print $1 }' "$work/usage" >> "$work/memory"
+        awk '{ print ($2 + $3) * 1e6 }' "$work/usage" >> "$work/cpu"
     done
     seconds=$(median < "$work/times" | awk '{ printf "%.3f", $1 / 1e6 }')
+    cpu=$(median < "$work/cpu" | awk '{ printf "%.2f", $1 / 1e6 }')
     peak=$(sort -n "$work/memory" | tail -1 | awk '{ printf "%.0f", $1 / 1024 }')
     verdict=ok
     if awk -v s="$seconds" -v t="$target" -v m="$peak" 'BEGIN { exit !(s > t || m > 300) }'; then
         verdict="OVER TARGET"
         status=1
     fi
-    printf "render %dx%d surface (%s MB world): median %s s over %d runs (target %s s), peak %s MB (target 300 MB): %s\n" \
-        "$n" "$n" "$(du -m "$world" | cut -f1)" "$seconds" "$runs" "$target" "$peak" "$verdict"
+    printf "render %dx%d surface (%s MB world): median %s s wall, %s s CPU over %d runs (target %s s), peak %s MB (target 300 MB): %s\n" \
+        "$n" "$n" "$(du -m "$world" | cut -f1)" "$seconds" "$cpu" "$runs" "$target" "$peak" "$verdict"
 done
 exit $status
