@@ -83,7 +83,8 @@ void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
     cmd.add_option("--breaks", args.breaks,
                    "Fixed-width layout with column breaks after these columns, e.g. 6,14,22");
     cmd.add_option("--heading-rows", args.headingRows,
-                   "First and last heading row, e.g. 1-1 (default: none)");
+                   "First and last heading row, e.g. 1-1; the data then starts on the next row "
+                   "unless --start-row says otherwise (default: no heading rows)");
     cmd.add_option("--start-row", args.startRow, "First row of data (default: 1)");
     cmd.add_flag("--split", args.split,
                  "Split the rows into two data sets (for the options that need a second one)");

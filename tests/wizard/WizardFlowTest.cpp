@@ -292,6 +292,23 @@ TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     EXPECT_TRUE(flow->Cancel());
 }
 
+TEST_F(WizardFlowTest, CommandLineDefinitionTakesItsDataFileFromTheRecentCharts) {
+    const std::string vrd = temp.Write("sales.vrd", "[DATA]\r\n[END]\r\n");
+    settings.Set(kAppName, "MRU", vrd, "/data/sales.csv");
+    flow->InitWizardCmdLine("", vrd, false);
+    EXPECT_EQ(flow->CurStep(), 0);
+    EXPECT_EQ(flow->FolderLabel(0), "/data/");
+    EXPECT_EQ(flow->NameBox(0), "sales.csv");
+    EXPECT_EQ(flow->FolderLabel(1), temp.Folder());
+    EXPECT_EQ(flow->NameBox(1), "sales.vrd");
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // A data file named as well wins; a missing one is only reported.
+    flow->InitWizardCmdLine("/data/other.csv", vrd, false);
+    EXPECT_EQ(flow->NameBox(0), "other.csv");
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file /data/other.csv does not exist"});
+}
+
 TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
