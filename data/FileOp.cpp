@@ -121,6 +121,11 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
     }
 }
 
+// Text that starts with a UTF-16 byte-order mark.
+bool IsUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 // UTF-16 after its byte-order mark (FF FE little-endian, FE FF big-endian) as UTF-8. A lone
 // surrogate or a trailing odd byte becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
@@ -744,7 +749,7 @@ double Reader::PromptSubstituteValue() {
 }  // namespace
 
 std::string DataFileText(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    if (IsUtf16(bytes)) {
         return Utf16ToUtf8(bytes, bytes.front() == '\xFE');
     }
     if (!IsValidUtf8(bytes)) {
@@ -807,7 +812,9 @@ bool FileOp::ReadText(std::string_view bytes) {
     data_.Reset();
     Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue());
     bool complete = false;
-    if (IsValidUtf8(bytes)) {
+    if (IsUtf16(bytes)) {
+        complete = reader.Read(DataFileText(bytes));
+    } else if (IsValidUtf8(bytes)) {
         if (bytes.starts_with(kByteOrderMark)) {
             bytes.remove_prefix(kByteOrderMark.size());
         }

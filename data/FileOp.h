@@ -44,8 +44,8 @@ struct ParseSettings {
 // One load of a data file into the primary data collection.
 //
 // The text is taken as UTF-16 after a UTF-16 byte-order mark, as UTF-8 when it is valid UTF-8
-// (a leading byte-order mark is skipped) and as Latin-1 otherwise; positions, lengths and column breaks count characters. Lines end at
-// CR LF, CR or LF.
+// (a leading byte-order mark is skipped) and as Latin-1 otherwise; positions, lengths and column
+// breaks count characters. Lines end at CR LF, CR or LF.
 class FileOp {
   public:
     // The longest line, the most lines (the line with this number ends the read) and the most

@@ -24,7 +24,9 @@ bool IsNonFiniteWord(std::string_view word) {
     return lower == "inf" || lower == "infinity" || lower == "nan" || lower.starts_with("nan(");
 }
 
-std::string Where(std::size_t line) { return " (line " + std::to_string(line) + ")"; }
+std::string Where(std::size_t line) {
+    return " (line " + std::to_string(line) + ")";
+}
 
 }  // namespace
 

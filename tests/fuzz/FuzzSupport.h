@@ -102,15 +102,22 @@ class InputBytes {
     std::string_view rest_;
 };
 
-// A folder of this process under the temporary folder, made once and emptied on request.
+// A folder of this process under the temporary folder, made on first use and removed at exit.
 inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("plotvane-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    struct Folder {
+        Folder()
+            : path(std::filesystem::temp_directory_path() /
+                   ("plotvane-fuzz-" + std::to_string(::getpid()))) {
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 // What is wrong with a world text, or "" when nothing is: every string literal closed, brackets
