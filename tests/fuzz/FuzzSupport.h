@@ -16,8 +16,9 @@
 
 namespace plotvane::fuzz {
 
-// Answers every message with its first button, and the input box with the preset, a cancel or
-// a text that is no number, in turn; keeps only counts, so that long inputs cost no memory.
+// Answers every message with its first button, and the input box with the preset, a cancel, a
+// text that is no number (never twice running) or a huge number, in a pattern the input chooses;
+// keeps only counts, so that long inputs cost no memory.
 class SilentPrompt : public UserPrompt {
   public:
     explicit SilentPrompt(std::uint8_t answerPattern = 0) : pattern_(answerPattern) {}
@@ -30,10 +31,17 @@ class SilentPrompt : public UserPrompt {
     std::optional<std::string> AskText(const std::string&, const std::string&,
                                        const std::string& preset) override {
         const int turn = prompts++ % 3;
+        const bool askedAgain = lastWasNoNumber_;
+        lastWasNoNumber_ = false;
         switch ((pattern_ >> (2 * turn)) & 3) {
             case 1:
                 return std::nullopt;
             case 2:
+                // The input box asks again until it gets a number; the second time it does.
+                if (askedAgain) {
+                    return preset;
+                }
+                lastWasNoNumber_ = true;
                 return std::string("x1e999");
             case 3:
                 return std::string("-1e308");
@@ -47,6 +55,7 @@ class SilentPrompt : public UserPrompt {
 
   private:
     std::uint8_t pattern_;
+    bool lastWasNoNumber_ = false;
 };
 
 // A settings store in memory that forgets nothing within one input.
