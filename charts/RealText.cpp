@@ -10,18 +10,12 @@ namespace plotvane {
 
 namespace {
 
-// "00" ... "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // The 15 digits of 10^14 <= n < 10^15 at `at`.
 void WriteFifteenDigits(char* at, std::uint64_t n) {
     char* p = at + 15;
     while (n >= 100) {
         p -= 2;
-        std::memcpy(p, kDigitPairs + (n % 100) * 2, 2);
+        std::memcpy(p, detail::kDigitPairs + (n % 100) * 2, 2);
         n /= 100;
     }
     // 15 digits leave one.

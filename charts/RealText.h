@@ -3,6 +3,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 
 namespace plotvane {
 
@@ -13,9 +15,37 @@ inline constexpr int kRealTextSize = 32;
 // (nothing is written then).
 char* WriteReal(char* at, double value);
 
+namespace detail {
+// "00" ... "99".
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+}  // namespace detail
+
 // Writes a decimal integer at `at` and returns the end of the text.
 inline char* WriteInteger(char* at, long long value) {
-    return std::to_chars(at, at + kRealTextSize, value).ptr;
+    if (value < 0 || value >= 100'000'000) {
+        return std::to_chars(at, at + kRealTextSize, value).ptr;
+    }
+    // Point and colour indices: short, never negative.
+    char digits[8];
+    char* p = digits + sizeof digits;
+    auto n = static_cast<unsigned>(value);
+    while (n >= 100) {
+        p -= 2;
+        std::memcpy(p, detail::kDigitPairs + (n % 100) * 2, 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, detail::kDigitPairs + n * 2, 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - p);
+    std::memcpy(at, p, length);
+    return at + length;
 }
 
 }  // namespace plotvane

@@ -78,6 +78,26 @@ TEST(RealTextTest, WritesRealsAsTheWorldWriterDoes) {
     EXPECT_EQ(WriteReal(buffer, std::numeric_limits<double>::quiet_NaN()), nullptr);
 }
 
+TEST(RealTextTest, WritesIntegersInDecimal) {
+    const long long values[] = {0,
+                                7,
+                                10,
+                                99,
+                                100,
+                                12345,
+                                99'999'999,
+                                100'000'000,
+                                -1,
+                                -12345,
+                                std::numeric_limits<long long>::max(),
+                                std::numeric_limits<long long>::min()};
+    for (const long long value : values) {
+        char buffer[kRealTextSize];
+        const char* end = WriteInteger(buffer, value);
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), std::to_string(value));
+    }
+}
+
 TEST(RealTextTest, AgreesWithTheWorldWriterOverManyMagnitudesAndNearTies) {
     std::mt19937_64 random(20240603);
     std::uniform_real_distribution<double> mantissa(1, 10);
