@@ -15,7 +15,7 @@ namespace {
 // Narrower scales than this are degenerate: every cell goes to the middle of the range.
 constexpr double kMinScaleSpan = 0.005;
 
-void AssignWithoutQuotes(std::string& target, const std::string& text) {
+void AssignWithoutQuotes(std::string& target, std::string_view text) {
     target.assign(text);
     std::erase(target, '"');
 }
@@ -149,7 +149,7 @@ std::string DataCollection::RowName() const {
     return row_ >= 1 ? rowNames_[static_cast<std::size_t>(row_ - 1)] : std::string();
 }
 
-void DataCollection::SetRowName(const std::string& name) {
+void DataCollection::SetRowName(std::string_view name) {
     if (row_ >= 1) {
         AssignWithoutQuotes(rowNames_[static_cast<std::size_t>(row_ - 1)], name);
     }
@@ -159,7 +159,7 @@ std::string DataCollection::ColumnName() const {
     return column_ >= 1 ? columnNames_[static_cast<std::size_t>(column_ - 1)] : std::string();
 }
 
-void DataCollection::SetColumnName(const std::string& name) {
+void DataCollection::SetColumnName(std::string_view name) {
     if (column_ >= 1) {
         AssignWithoutQuotes(columnNames_[static_cast<std::size_t>(column_ - 1)], name);
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plotvane {
@@ -43,9 +44,9 @@ class DataCollection {
 
     // The names at the cursors ("" while the cursor is 0). The setters drop every '"'.
     std::string RowName() const;
-    void SetRowName(const std::string& name);
+    void SetRowName(std::string_view name);
     std::string ColumnName() const;
-    void SetColumnName(const std::string& name);
+    void SetColumnName(std::string_view name);
 
     // The cell at the cursors: 0 when a cursor is 0; setting it then does nothing. Setting a cell
     // of a scaled table stores a scaled value: its raw value is UnscaleValue(value).

@@ -529,7 +529,7 @@ void Reader::ParseDelimitedLine() {
     std::size_t start = 0;
     double ignored = 0;
     if (!ParseNumber(first, ignored)) {
-        data_.SetRowName(std::string(WithoutQualifiers(first)));
+        data_.SetRowName(WithoutQualifiers(first));
         start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
         if (start == npos) {
             return;
@@ -646,7 +646,7 @@ void Reader::ParseFixedLine() {
     int start = 1;
     double ignored = 0;
     if (!ParseNumber(first, ignored)) {
-        data_.SetRowName(std::string(first));
+        data_.SetRowName(first);
         start = b + 1;
     }
     for (int column = 1; EnsureColumn(column); ++column) {
@@ -723,9 +723,9 @@ void Reader::StoreRow() {
 void Reader::NameColumn(int column, std::string_view field) {
     data_.SetColumn(column);
     if (lineNumber_ == settings_.firstColumnLine) {
-        data_.SetColumnName(std::string(field));
+        data_.SetColumnName(field);
     } else {
-        data_.SetColumnName(data_.ColumnName() + " " + std::string(field));
+        data_.SetColumnName(data_.ColumnName().append(" ").append(field));
     }
 }
 
