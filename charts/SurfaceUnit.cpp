@@ -114,10 +114,10 @@ struct SurfaceUnit::State {
 };
 
 std::array<std::int32_t, 12> BuildGradientPalette(std::int32_t surfaceColor) {
-    const RGBTriple base = ColorToRGB(surfaceColor);
-    const double r = base.Red * 255;
-    const double g = base.Green * 255;
-    const double b = base.Blue * 255;
+    // The channels as whole numbers 0..255; red is the low byte.
+    const double r = surfaceColor & 0xFF;
+    const double g = (surfaceColor >> 8) & 0xFF;
+    const double b = (surfaceColor >> 16) & 0xFF;
     std::array<std::int32_t, 12> palette{};
     for (int e = 1; e <= 6; ++e) {
         // From black up to the surface colour.
