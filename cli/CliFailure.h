@@ -1,6 +1,7 @@
 // How a command of plotvane-cli ends early: a message for stderr and the exit code of its kind.
 #pragma once
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,9 @@ ExitCode RunCommand(std::ostream& errors, Body body) {
     } catch (const CliFailure& failure) {
         errors << "plotvane-cli: " << failure.what() << '\n';
         return failure.Code();
+    } catch (const std::exception& failure) {
+        errors << "plotvane-cli: " << failure.what() << '\n';
+        return ExitCode::Failed;
     }
 }
 
