@@ -23,6 +23,7 @@
 
 #include "app/viewer/CoinRuntime.h"
 #include "app/viewer/WorldFixes.h"
+#include "app/viewer/WorldReader.h"
 
 namespace plotvane {
 namespace {
@@ -101,23 +102,11 @@ bool WorldScene::Load(const std::string& path) {
     lastError_.clear();
     TakeReadErrors();
 
-    SoInput input;
-    if (!input.openFile(path.c_str(), TRUE)) {
-        lastError_ = "the file cannot be opened";
-        BindFirstViewpoint();
-        return false;
-    }
-    SoSeparator* graph = SoDB::readAll(&input);
-    input.closeFile();
+    SoSeparator* graph = ReadWorld(path, lastError_);
     if (graph == nullptr) {
-        lastError_ = TakeReadErrors();
-        if (lastError_.empty()) {
-            lastError_ = "cannot read " + path;
-        }
         BindFirstViewpoint();
         return false;
     }
-    graph->ref();
     FixWorld(graph);
     world_ = graph;
     worldHolder_->addChild(graph);
