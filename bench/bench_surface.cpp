@@ -151,9 +151,10 @@ BENCHMARK(BM_SurfaceWorld)->Unit(benchmark::kMillisecond);
 void BM_BareRealsBaseline(benchmark::State& state) {
     SurfaceSetup& setup = Setup();
     const std::vector<double> reals = setup.Reals();
-    std::string buffer;
+    std::size_t written = 0;
     for (auto _ : state) {
-        buffer.resize(reals.size() * 26);
+        // A fresh buffer every time, as a single export has.
+        std::string buffer(reals.size() * 26, '\0');
         char* at = buffer.data();
         char* const end = buffer.data() + buffer.size();
         for (const double value : reals) {
@@ -166,8 +167,9 @@ void BM_BareRealsBaseline(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        written = buffer.size();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(buffer.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(written));
     state.counters["reals"] = static_cast<double>(reals.size());
 }
 BENCHMARK(BM_BareRealsBaseline)->Unit(benchmark::kMillisecond);

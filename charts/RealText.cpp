@@ -1,6 +1,7 @@
 #include "charts/RealText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -88,8 +89,9 @@ char* WriteReal(char* at, double value) {
     }
     // The decimal exponent from the binary one: floor(log10(2) * (e2 - 1)) is the exponent of the
     // value or one less; the checks below put it right.
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
+    // (magnitude is a normal number here: 2^(e2 - 1) <= magnitude < 2^e2.)
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
     int exponent = ((binaryExponent - 1) * 78913) >> 18;
     exponent = std::clamp(exponent, -4, 14);
     if (exponent < 14 && magnitude >= kTens[exponent + 5]) {
