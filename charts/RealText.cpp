@@ -11,16 +11,19 @@ namespace plotvane {
 
 namespace {
 
-// The 15 digits of 10^14 <= n < 10^15 at `at`.
+// The 15 digits of 10^14 <= n < 10^15 at `at`, as a 7-digit and an 8-digit half.
 void WriteFifteenDigits(char* at, std::uint64_t n) {
-    char* p = at + 15;
-    while (n >= 100) {
-        p -= 2;
-        std::memcpy(p, detail::kDigitPairs + (n % 100) * 2, 2);
-        n /= 100;
+    auto high = static_cast<std::uint32_t>(n / 100'000'000);
+    auto low = static_cast<std::uint32_t>(n % 100'000'000);
+    for (int k = 6; k >= 0; k -= 2) {
+        std::memcpy(at + 7 + k, detail::kDigitPairs + (low % 100) * 2, 2);
+        low /= 100;
     }
-    // 15 digits leave one.
-    *--p = static_cast<char>('0' + n);
+    for (int k = 5; k >= 1; k -= 2) {
+        std::memcpy(at + k, detail::kDigitPairs + (high % 100) * 2, 2);
+        high /= 100;
+    }
+    at[0] = static_cast<char>('0' + high);
 }
 
 // Powers of ten that a double holds exactly.
