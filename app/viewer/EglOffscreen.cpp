@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <Inventor/C/glue/gl.h>
 
+#include <future>
 #include <new>
 
 #ifndef EGL_PLATFORM_SURFACELESS_MESA
@@ -26,6 +27,9 @@ struct EglCanvas {
 
 EGLDisplay g_display = EGL_NO_DISPLAY;
 EGLConfig g_config = nullptr;
+// Opening the display loads the software renderer, which takes a good part of a picture's time:
+// it runs beside the reading of the world and is waited for when the first canvas is made.
+std::shared_future<bool> g_displayReady;
 
 bool OpenDisplay() {
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -63,7 +67,8 @@ bool OpenDisplay() {
 }
 
 void* CreateCanvas(unsigned int width, unsigned int height) {
-    if (g_display == EGL_NO_DISPLAY || eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
+    if (!g_displayReady.valid() || !g_displayReady.get() ||
+        eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
         return nullptr;
     }
     auto* canvas = new (std::nothrow) EglCanvas;
@@ -127,12 +132,12 @@ cc_glglue_offscreen_cb_functions g_functions = {CreateCanvas, MakeCurrent, Reins
 
 }  // namespace
 
-bool InstallEglOffscreen() {
-    if (g_display == EGL_NO_DISPLAY && !OpenDisplay()) {
-        return false;
+void InstallEglOffscreen() {
+    if (g_displayReady.valid()) {
+        return;
     }
+    g_displayReady = std::async(std::launch::async, OpenDisplay).share();
     cc_glglue_context_set_offscreen_cb_functions(&g_functions);
-    return true;
 }
 
 }  // namespace plotvane

@@ -4,8 +4,8 @@
 namespace plotvane {
 
 // Hands the toolkit our EGL context functions for its offscreen renderer. Must be called
-// before the toolkit is initialised. Returns false when no EGL display could be opened; the
-// toolkit then keeps its own offscreen path.
-bool InstallEglOffscreen();
+// before the toolkit is initialised. The display is opened in the background; when it cannot
+// be opened, offscreen canvases cannot be made and pictures fail.
+void InstallEglOffscreen();
 
 }  // namespace plotvane
