@@ -3,11 +3,8 @@
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/fields/SoMFInt32.h>
-#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFVec3f.h>
-#include <Inventor/fields/SoSFNode.h>
 #include <Inventor/lists/SoFieldList.h>
-#include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include <algorithm>
@@ -15,12 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "app/viewer/CoinRuntime.h"
+#include "app/viewer/GraphWalk.h"
 
 namespace plotvane {
 namespace {
@@ -213,41 +210,23 @@ class ListFiller {
     explicit ListFiller(LongLists& lists) : lists_(lists) {}
 
     std::size_t Fill(SoNode* root) {
-        Visit(root);
+        WalkGraph(root, [this](SoNode* node) {
+            SoFieldList fields;
+            node->getFields(fields);
+            for (int i = 0; i < fields.getLength(); ++i) {
+                SoField* field = fields[i];
+                if (field->isOfType(SoMFVec3f::getClassTypeId())) {
+                    FillVectors(*static_cast<SoMFVec3f*>(field));
+                } else if (field->isOfType(SoMFInt32::getClassTypeId())) {
+                    FillIndices(*static_cast<SoMFInt32*>(field));
+                }
+            }
+            return true;
+        });
         return filled_;
     }
 
   private:
-    void Visit(SoNode* node) {
-        if (node == nullptr || !visited_.insert(node).second) {
-            return;
-        }
-        SoFieldList fields;
-        node->getFields(fields);
-        for (int i = 0; i < fields.getLength(); ++i) {
-            SoField* field = fields[i];
-            if (field->isOfType(SoSFNode::getClassTypeId())) {
-                Visit(static_cast<SoSFNode*>(field)->getValue());
-            } else if (field->isOfType(SoMFNode::getClassTypeId())) {
-                auto* nodes = static_cast<SoMFNode*>(field);
-                for (int k = 0; k < nodes->getNum(); ++k) {
-                    Visit((*nodes)[k]);
-                }
-            } else if (field->isOfType(SoMFVec3f::getClassTypeId())) {
-                FillVectors(*static_cast<SoMFVec3f*>(field));
-            } else if (field->isOfType(SoMFInt32::getClassTypeId())) {
-                FillIndices(*static_cast<SoMFInt32*>(field));
-            }
-        }
-        // Plain groups (the root the toolkit reads into) hold their children outside fields.
-        if (node->isOfType(SoGroup::getClassTypeId())) {
-            auto* group = static_cast<SoGroup*>(node);
-            for (int k = 0; k < group->getNumChildren(); ++k) {
-                Visit(group->getChild(k));
-            }
-        }
-    }
-
     void FillVectors(SoMFVec3f& field) {
         if (field.getNum() != 2 || field[0][0] != kVectorMark || field[1][0] != kVectorMark) {
             return;
@@ -277,7 +256,6 @@ class ListFiller {
     }
 
     LongLists& lists_;
-    std::set<SoNode*> visited_;
     std::size_t filled_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <Inventor/SbLinear.h>
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoDB.h>
-#include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/VRMLnodes/SoVRMLSensor.h>
 #include <Inventor/VRMLnodes/SoVRMLViewpoint.h>
@@ -22,6 +20,7 @@
 #include <limits>
 
 #include "app/viewer/CoinRuntime.h"
+#include "app/viewer/GraphWalk.h"
 #include "app/viewer/WorldFixes.h"
 #include "app/viewer/WorldReader.h"
 
@@ -213,14 +212,18 @@ SoNode* WorldScene::FindNode(std::string_view defName) const {
         return nullptr;
     }
     // Names are global in the toolkit: a lookup by name alone could answer with a node of an
-    // earlier world, so search the current graph only.
-    SoSearchAction search;
-    search.setName(SbName(std::string(defName).c_str()));
-    search.setInterest(SoSearchAction::FIRST);
-    search.setSearchingAll(TRUE);
-    search.apply(world_);
-    const SoPath* path = search.getPath();
-    return path != nullptr ? path->getTail() : nullptr;
+    // earlier world, so walk the current graph only. The walk also enters shapes, which the
+    // toolkit's search does not (their appearance and geometry have names too).
+    const SbName name(std::string(defName).c_str());
+    SoNode* found = nullptr;
+    WalkGraph(world_, [&](SoNode* node) {
+        if (node->getName() == name) {
+            found = node;
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 bool WorldScene::IsSensorActive() const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <Inventor/SbLinear.h>
+#include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 
 #include <QFile>
@@ -159,6 +160,12 @@ TEST_F(WorldSceneTest, ScriptingFindsNodesAndIntegerInputsOnly) {
     EXPECT_FALSE(series.FindInput("nonsense").IsValid());
     EXPECT_FALSE(script.FindNode("ShapeSwitch3").IsValid());
     EXPECT_FALSE(script.FindNode("").IsValid());
+    // Names inside shapes are found as the nodes they name.
+    for (const char* name : {"Series2Material", "Series1DP3Coord"}) {
+        SoNode* node = scene->FindNode(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_EQ(node->getName(), SbName(name));
+    }
 
     // Empty handles do nothing and say so.
     EXPECT_FALSE(script.FindNode("ShapeSwitch3").FindInput("whichChoice").Send(0));
