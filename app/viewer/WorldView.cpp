@@ -147,7 +147,9 @@ void WorldView::Load(bool keepCamera) {
     const SbRotation orientation = camera->orientation.getValue();
     const float heightAngle = camera->heightAngle.getValue();
 
+    // A sensor of the old world may hold the mouse: it goes with its world.
     drag_ = Drag::None;
+    handleEvents_->releaseGrabber();
     const bool ok = scene_->Load(location_.toStdString());
     if (ok && keepCamera) {
         camera->position.setValue(position);

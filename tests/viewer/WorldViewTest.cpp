@@ -81,6 +81,28 @@ bool IsUniform(const QImage& image) {
     return true;
 }
 
+// A point on the front column of the red series, in the middle of its lowest red row near the
+// floor, in widget coordinates; null when there is no such column.
+QPoint GripOnFrontSeries(const QImage& picture, qreal ratio) {
+    const QRect red = InkBounds(picture, kRed);
+    if (red.isNull()) {
+        return {};
+    }
+    const int row = red.bottom() - 4;
+    int left = red.left();
+    while (left <= red.right() && !testing::Matches(picture.pixel(left, row), kRed)) {
+        ++left;
+    }
+    int right = left;
+    while (right + 1 <= red.right() && testing::Matches(picture.pixel(right + 1, row), kRed)) {
+        ++right;
+    }
+    if (right - left < 4) {
+        return {};
+    }
+    return QPoint(static_cast<int>((left + right) / 2 / ratio), static_cast<int>(row / ratio));
+}
+
 class WorldViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -140,19 +162,8 @@ TEST_F(WorldViewTest, DraggingASeriesMovesItAlongXOnly) {
     const SbVec3f start = TranslationOf(*view, "Transform1");
     const SbVec3f otherStart = TranslationOf(*view, "Transform2");
 
-    // Grab the front column of series 1 in the middle of its lowest red row, near the floor.
-    const qreal ratio = view->devicePixelRatio();
-    const int row = red.bottom() - 4;
-    int left = red.left();
-    while (left <= red.right() && !testing::Matches(before.pixel(left, row), kRed)) {
-        ++left;
-    }
-    int right = left;
-    while (right + 1 <= red.right() && testing::Matches(before.pixel(right + 1, row), kRed)) {
-        ++right;
-    }
-    ASSERT_GT(right - left, 4);
-    const QPoint grip(static_cast<int>((left + right) / 2 / ratio), static_cast<int>(row / ratio));
+    const QPoint grip = GripOnFrontSeries(before, view->devicePixelRatio());
+    ASSERT_FALSE(grip.isNull());
     QTest::mousePress(view.get(), Qt::LeftButton, {}, grip);
     for (int step = 1; step <= 4; ++step) {
         QTest::mouseMove(view.get(), grip + QPoint(10 * step, -8 * step));
@@ -169,6 +180,22 @@ TEST_F(WorldViewTest, DraggingASeriesMovesItAlongXOnly) {
     view->Scene().Camera()->orientation.getValue().multVec(SbVec3f(0, 0, -1), direction);
     EXPECT_NEAR(direction[2], -1.0f, 1e-5f);
     EXPECT_GT(InkBounds(Shown(), kRed).left(), red.left() + 10);
+}
+
+TEST_F(WorldViewTest, LoadingDuringADragEndsTheDrag) {
+    view->SetWorldLocation(World("columns.wrl"));
+    view->SetCurrentViewpoint("Front view");
+    const QPoint grip = GripOnFrontSeries(Shown(), view->devicePixelRatio());
+    ASSERT_FALSE(grip.isNull());
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(view.get(), grip + QPoint(10, 0));
+
+    view->Reload();  // the world that held the dragged sensor is gone
+    view->SetCurrentViewpoint("Front view");
+    const SbVec3f start = TranslationOf(*view, "Transform1");
+    QTest::mouseMove(view.get(), grip + QPoint(40, 0));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, grip + QPoint(40, 0));
+    EXPECT_EQ(TranslationOf(*view, "Transform1"), start);
 }
 
 TEST_F(WorldViewTest, DraggingBesideTheSeriesTurnsTheCamera) {
