@@ -115,6 +115,7 @@ WorldView::WorldView(QWidget* parent)
 }
 
 WorldView::~WorldView() {
+    disconnect(contextGoing_);
     ReleaseGLResources();
     sceneManager_->setRenderCallback(nullptr, nullptr);
     sceneManager_->deactivate();
@@ -177,9 +178,9 @@ void WorldView::initializeGL() {
     sceneManager_->getGLRenderAction()->setCacheContext(cacheContext_);
     // A widget moved to another top-level window gets a new context; the toolkit's display lists
     // and textures of the old one must go with it.
-    connect(
-        context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseGLResources(); },
-        Qt::DirectConnection);
+    disconnect(contextGoing_);
+    contextGoing_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+                            [this] { ReleaseGLResources(); });
 }
 
 void WorldView::resizeGL(int, int) {

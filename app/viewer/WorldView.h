@@ -88,6 +88,7 @@ class WorldView : public QOpenGLWidget {
     std::unique_ptr<SoHandleEventAction> handleEvents_;
     std::uint32_t cacheContext_ = 0;
     bool hasCacheContext_ = false;
+    QMetaObject::Connection contextGoing_;
     QString location_;
     QString tag_;
     bool viewpointMenu_ = false;

@@ -259,6 +259,23 @@ TEST_F(WorldViewTest, LoadingAgainStartsAtTheFirstViewpointUnlessTheViewIsKept) 
     }
 }
 
+TEST_F(WorldViewTest, MovingToAnotherWindowKeepsDrawing) {
+    view->SetWorldLocation(World("columns.wrl"));
+    view->SetCurrentViewpoint("Front view");
+    const QImage before = Shown();
+
+    // A new top-level window means a new OpenGL context: the toolkit's caches of the old one
+    // must not be used there.
+    QWidget window;
+    window.resize(320, 240);
+    view->setParent(&window);
+    view->move(0, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(Shown(), before);
+    view->setParent(nullptr);  // the fixture still owns the view
+}
+
 TEST_F(WorldViewTest, WorldThatFailsToLoadLeavesTheViewEmpty) {
     view->SetWorldLocation(World("columns.wrl"));
     const WorldScript script = view->Scripting();
