@@ -101,7 +101,6 @@ void ApplyFontStyles(SoNode* world) {
         auto* group = static_cast<SoGroup*>(parent);
         const SoVRMLFontStyle* style = FontStyleOf(text);
         auto* font = new SoFont;
-        font->setName("plotvane font");
         if (style != nullptr) {
             font->name.setValue(
                 FontNameFor(FirstValue(style->family), FirstValue(style->style)).c_str());
@@ -148,14 +147,15 @@ void FixXAxisBillboards(SoNode* world) {
         auto* billboard = static_cast<SoVRMLBillboard*>(paths[i]->getTail());
         const SbVec3f axis = billboard->axisOfRotation.getValue();
         // Only a turn about the x axis is drawn wrongly: the content comes out turned a quarter
-        // turn clockwise about the line of sight. Turn it back first thing inside the billboard.
+        // turn about the line of sight, clockwise for the +x axis and counter-clockwise for -x.
+        // Turn it back first thing inside the billboard.
         if (axis[0] == 0.0f || axis[1] != 0.0f || axis[2] != 0.0f ||
             !done.insert(billboard).second) {
             continue;
         }
         auto* turnBack = new SoRotation;
-        turnBack->setName("plotvane billboard fix");
-        turnBack->rotation.setValue(SbVec3f(0, 0, 1), static_cast<float>(M_PI / 2));
+        turnBack->rotation.setValue(SbVec3f(0, 0, 1),
+                                    static_cast<float>(axis[0] > 0.0f ? M_PI / 2 : -M_PI / 2));
         billboard->insertChild(turnBack, 0);
     }
 }

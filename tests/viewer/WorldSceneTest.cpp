@@ -272,14 +272,25 @@ TEST_F(WorldSceneTest, MultiLineTextsKeepTheirFirstLineOnTop) {
     }
 }
 
-TEST_F(WorldSceneTest, XAxisBillboardShowsItsLabelUpright) {
+TEST_F(WorldSceneTest, XAxisBillboardsShowTheirLabelsUpright) {
     ASSERT_TRUE(scene->Load(World("billboard.wrl")));
     for (const std::string& description : scene->ViewpointDescriptions()) {
         SCOPED_TRACE(description);
         ASSERT_TRUE(scene->BindViewpoint(description));
-        const QRect label = InkBounds(Draw(), kRed);
-        ASSERT_FALSE(label.isNull());
-        EXPECT_GT(label.width(), 2 * label.height());
+        const QImage picture = Draw();
+        // "Label" turning about +x in red, about -x in blue: wide, and not upside down: the
+        // small letters in the middle sit on the baseline, in the lower half.
+        for (const Hue hue : {kRed, kBlue}) {
+            const QRect label = InkBounds(picture, hue);
+            ASSERT_FALSE(label.isNull());
+            EXPECT_GT(label.width(), 2 * label.height());
+            const QRect middle = label.adjusted(label.width() / 5, 0, -label.width() / 5, 0);
+            QRect upper = middle;
+            upper.setBottom(middle.center().y());
+            QRect lower = middle;
+            lower.setTop(middle.center().y() + 1);
+            EXPECT_GT(CountPixels(picture, hue, lower), 3 * CountPixels(picture, hue, upper) / 2);
+        }
     }
 }
 
