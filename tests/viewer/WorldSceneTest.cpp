@@ -123,6 +123,21 @@ TEST_F(WorldSceneTest, FrontViewLooksAlongMinusZ) {
     EXPECT_LT(CountPixels(front, kBlue), CountPixels(back, kBlue));
 }
 
+TEST_F(WorldSceneTest, WorldWithoutViewpointsIsShownWhole) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("box.wrl");
+    ASSERT_TRUE(WriteAll(path,
+                         "#VRML V2.0 utf8\r\nTransform { translation 40 -7 -90 children Shape {\r\n"
+                         "  appearance Appearance { material Material { diffuseColor 1 0 0 } }\r\n"
+                         "  geometry Box { size 4 2 3 } } }\r\n"));
+    ASSERT_TRUE(scene->Load(path.toStdString()));
+    EXPECT_TRUE(scene->ViewpointDescriptions().empty());
+    const QRect box = InkBounds(Draw(), kRed);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_GT(box.width(), 100);
+    EXPECT_TRUE(QRect(0, 0, 320, 240).contains(box.adjusted(-1, -1, 1, 1)));
+}
+
 TEST_F(WorldSceneTest, UnknownViewpointLeavesTheCameraWhereItWas) {
     ASSERT_TRUE(scene->Load(World("columns.wrl")));
     ASSERT_TRUE(scene->BindViewpoint("Left view"));
