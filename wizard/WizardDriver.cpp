@@ -218,6 +218,17 @@ bool WizardDriver::SetCurChartType(int type) {
         }
         context_.primary.SplitByRows(context_.second);
         import_.splitData = true;
+        // Half the rows went to the second data set: the series entries and row labels follow
+        // the data as it is now, or a saved definition would name series the data lacks.
+        if (seriesSynchronised_ || SeriesEntryCount() > DataSeriesCount()) {
+            SynchroniseSeries();
+        }
+        if (static_cast<int>(seriesList_.size()) > DataSeriesCount()) {
+            seriesList_.resize(static_cast<std::size_t>(DataSeriesCount()));
+            if (curListSeries_ > DataSeriesCount()) {
+                curListSeries_ = -1;
+            }
+        }
     }
     context_.builder.reset();
     context_.builder = CreateBuilder(type, context_);

@@ -214,6 +214,38 @@ TEST_F(WizardDriverTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
     EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
+// The split moves half the rows away: entries and labels that followed the whole data must
+// shrink with it, whichever way the series run.
+TEST_F(WizardDriverTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
+    struct Case {
+        int orientation;
+        int entries;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0, 2, {"C1", "C2", "C3"}},
+        {1, 3, {"R1", "R2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        def().ResetWizard();
+        LoadTable(4, 3);
+        def().SetChartOrientation(c.orientation);
+        def().SetCurChartType(kColumnChart);
+        def().SynchroniseSeries();
+        def().ClearSeriesList();
+        for (int i = 1; i <= def().SeriesEntryCount(); ++i) {
+            def().AddSeriesListItem(def().SeriesEntry(i).name);
+        }
+        prompt.answers = {MsgAnswer::Yes};
+        ASSERT_TRUE(def().SetCurChartType(kDualSurfaceChart));
+        EXPECT_EQ(def().SeriesEntryCount(), c.entries);
+        EXPECT_EQ(def().SeriesList().size(), static_cast<std::size_t>(c.entries));
+        EXPECT_EQ(def().SeriesName(1), c.orientation == 0 ? "R1" : "C1");
+        EXPECT_EQ(def().MarkerList(), c.labels);
+    }
+}
+
 TEST_F(WizardDriverTest, DualSurfaceRefusedKeepsTheDataWhole) {
     LoadTable(6, 2);
     def().SetCurChartType(kColumnChart);
