@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "app/Helpers.h"
 
@@ -17,17 +20,38 @@ std::string SystemText(int code) {
     return std::generic_category().message(code);
 }
 
-// Writes every byte, also when the system takes them in pieces.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+// Writes every byte of every piece, as few calls as the system allows, also when it takes them
+// in parts.
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+    std::vector<iovec> vectors;
+    vectors.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) {
+            vectors.push_back({const_cast<char*>(piece.data()), piece.size()});
+        }
+    }
+    const long most = std::max(::sysconf(_SC_IOV_MAX), 1L);
+    std::size_t first = 0;
+    while (first < vectors.size()) {
+        const int count =
+            static_cast<int>(std::min(vectors.size() - first, static_cast<std::size_t>(most)));
+        ssize_t written = ::writev(fd, vectors.data() + first, count);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        // Skip what went out; a piece written in part keeps its rest.
+        auto left = static_cast<std::size_t>(written);
+        while (first < vectors.size() && left >= vectors[first].iov_len) {
+            left -= vectors[first].iov_len;
+            ++first;
+        }
+        if (left > 0) {
+            vectors[first].iov_base = static_cast<char*>(vectors[first].iov_base) + left;
+            vectors[first].iov_len -= left;
+        }
     }
     return true;
 }
@@ -50,6 +74,11 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
+    return WriteFileAtomically(path, std::span<const std::string_view>(&contents, 1), error);
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::string_view> pieces,
+                         std::string& error) {
     error.clear();
     if (path.empty() || path.back() == '/') {
         error = "\"" + path + "\" is not a file name.";
@@ -70,7 +99,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         return false;
     }
 
-    bool ok = WriteAll(fd, contents);
+    bool ok = WriteAll(fd, pieces);
     if (ok && exists) {
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
     }

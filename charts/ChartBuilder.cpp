@@ -28,7 +28,7 @@ bool FramedChartBuilder::ExportChart(const std::string& path) {
             return false;
         }
         std::string error;
-        if (!WriteFileAtomically(path, out.Text(), error)) {
+        if (!WriteFileAtomically(path, out.Pieces(), error)) {
             SetLastError(std::move(error));
             return false;
         }

@@ -30,12 +30,13 @@ enum SurfaceOption : int {
 
 constexpr double kWireLift = 0.03;
 
-// Lines built in a fixed buffer and handed to the writer a block at a time; the coordinate and
-// index lists are most of a surface world, and this keeps them free of allocations.
+// Lines written straight into the writer's text, with the room for the longest line taken ahead;
+// the coordinate and index lists are most of a surface world, and this keeps them free of
+// allocations and copies.
 class FastLines {
   public:
-    explicit FastLines(VrmlWriter& out) : out_(out) {}
-    ~FastLines() { Flush(); }
+    explicit FastLines(VrmlWriter& out) : out_(out), end_(out.Room(kLongestLine)) {}
+    ~FastLines() { out_.Commit(end_); }
     FastLines(const FastLines&) = delete;
     FastLines& operator=(const FastLines&) = delete;
 
@@ -65,23 +66,16 @@ class FastLines {
     void End() {
         *end_++ = '\r';
         *end_++ = '\n';
-        if (buffer_ + sizeof buffer_ - end_ < kLongestLine) {
-            Flush();
-        }
+        out_.Commit(end_);
+        end_ = out_.Room(kLongestLine);
     }
 
   private:
     // The longest line: 18 blanks, three numbers and their separators.
-    static constexpr std::ptrdiff_t kLongestLine = 4 * kRealTextSize + 64;
-
-    void Flush() {
-        out_.Put(std::string_view(buffer_, static_cast<std::size_t>(end_ - buffer_)));
-        end_ = buffer_;
-    }
+    static constexpr std::size_t kLongestLine = 4 * kRealTextSize + 64;
 
     VrmlWriter& out_;
-    char buffer_[16384];
-    char* end_ = buffer_;
+    char* end_;
 };
 
 }  // namespace

@@ -1,10 +1,20 @@
 #include "vrml/VrmlWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vrml/Format.h"
 
 namespace plotvane {
+
+namespace {
+
+// Blocks start small, as most worlds are, and grow to a size at which the bookkeeping no longer
+// counts and the unused end of the last block stays small beside a large world.
+constexpr std::size_t kFirstBlock = std::size_t{16} << 10;
+constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+
+}  // namespace
 
 void VrmlWriter::Fail(std::string_view reason) {
     if (!failed_) {
@@ -13,23 +23,94 @@ void VrmlWriter::Fail(std::string_view reason) {
     }
 }
 
+std::vector<std::string_view> VrmlWriter::Pieces() const {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(blocks_.size() + 1);
+    for (const Block& block : blocks_) {
+        pieces.emplace_back(block.bytes.get(), block.used);
+    }
+    if (open_ && end_ != open_.get()) {
+        pieces.emplace_back(open_.get(), static_cast<std::size_t>(end_ - open_.get()));
+    }
+    return pieces;
+}
+
+std::size_t VrmlWriter::Size() const {
+    std::size_t size = open_ ? static_cast<std::size_t>(end_ - open_.get()) : 0;
+    for (const Block& block : blocks_) {
+        size += block.used;
+    }
+    return size;
+}
+
+std::string VrmlWriter::Text() const {
+    std::string text;
+    text.reserve(Size());
+    for (const std::string_view piece : Pieces()) {
+        text += piece;
+    }
+    return text;
+}
+
+std::string VrmlWriter::TakeText() {
+    std::string text = Text();
+    blocks_.clear();
+    open_.reset();
+    end_ = limit_ = nullptr;
+    return text;
+}
+
+void VrmlWriter::NewBlock(std::size_t size) {
+    std::size_t capacity = kFirstBlock;
+    if (open_) {
+        capacity = std::min(2 * static_cast<std::size_t>(limit_ - open_.get()), kLargestBlock);
+        const auto used = static_cast<std::size_t>(end_ - open_.get());
+        if (used > 0) {
+            blocks_.push_back({std::move(open_), used});
+        }
+    }
+    capacity = std::max(capacity, size);
+    // Left uninitialised: every byte is written before it becomes part of the text.
+    open_.reset(new char[capacity]);
+    end_ = open_.get();
+    limit_ = end_ + capacity;
+}
+
+void VrmlWriter::PutAcrossBlocks(std::string_view text) {
+    while (!text.empty()) {
+        if (end_ == limit_) {
+            NewBlock(1);
+        }
+        const std::size_t part = std::min(text.size(), static_cast<std::size_t>(limit_ - end_));
+        std::memcpy(end_, text.data(), part);
+        end_ += part;
+        text.remove_prefix(part);
+    }
+}
+
+void VrmlWriter::Blanks(std::size_t count) {
+    char* at = Room(count);
+    std::memset(at, ' ', count);
+    Commit(at + count);
+}
+
 void VrmlWriter::Put(int value) {
-    text_ += FormatInteger(value);
+    Put(FormatInteger(value));
 }
 void VrmlWriter::Put(long value) {
-    text_ += FormatInteger(value);
+    Put(FormatInteger(value));
 }
 void VrmlWriter::Put(long long value) {
-    text_ += FormatInteger(value);
+    Put(FormatInteger(value));
 }
 void VrmlWriter::Put(unsigned value) {
-    text_ += FormatInteger(value);
+    Put(FormatInteger(value));
 }
 void VrmlWriter::Put(unsigned long value) {
-    text_ += std::to_string(value);
+    Put(std::to_string(value));
 }
 void VrmlWriter::Put(unsigned long long value) {
-    text_ += std::to_string(value);
+    Put(std::to_string(value));
 }
 
 void VrmlWriter::Put(double value) {
@@ -37,7 +118,7 @@ void VrmlWriter::Put(double value) {
         Fail("The chart holds a number that cannot be written (infinite or not a number).");
         return;
     }
-    text_ += FormatReal(value);
+    Put(FormatReal(value));
 }
 
 void VrmlWriter::Put(float value) {
@@ -45,37 +126,37 @@ void VrmlWriter::Put(float value) {
         Fail("The chart holds a number that cannot be written (infinite or not a number).");
         return;
     }
-    text_ += FormatSingle(value);
+    Put(FormatSingle(value));
 }
 
 void VrmlWriter::Put(const SFVec3f& v) {
     Put(v.X());
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(v.Y());
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(v.Z());
 }
 
 void VrmlWriter::Put(const SFRotation& r) {
     Put(r.X());
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(r.Y());
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(r.Z());
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(r.Angle());
 }
 
 void VrmlWriter::Put(const RGBTriple& c) {
     Put(c.Red);
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(c.Green);
-    text_ += ' ';
+    Put(std::string_view(" "));
     Put(c.Blue);
 }
 
 void VrmlWriter::Put(Quoted q) {
-    text_ += QuoteVrmlString(q.text);
+    Put(QuoteVrmlString(q.text));
 }
 
 }  // namespace plotvane

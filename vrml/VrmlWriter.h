@@ -5,13 +5,20 @@
 // A number that is not finite is never written: it marks the export as failed (the first reason
 // is kept) and the caller discards the text. Writers also call Fail themselves for values they
 // cannot place, such as a division by zero.
+//
+// The text is kept in blocks that are never moved or copied once filled: a world of many
+// megabytes costs its own size in memory and no more than one block besides, and it goes to disk
+// block by block (Pieces) without being joined first.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "vrml/RGBTriple.h"
 #include "vrml/SFRotation.h"
@@ -26,30 +33,61 @@ struct Quoted {
 
 class VrmlWriter {
   public:
+    VrmlWriter() = default;
+    VrmlWriter(VrmlWriter&&) noexcept = default;
+    VrmlWriter& operator=(VrmlWriter&&) noexcept = default;
+    VrmlWriter(const VrmlWriter&) = delete;
+    VrmlWriter& operator=(const VrmlWriter&) = delete;
+
     // One line: `indent` blanks, the parts in order, CR LF. Parts may be texts (written as they
     // are), integers, doubles (15 significant digits), floats (7 significant digits), SFVec3f
     // ("x y z"), SFRotation ("x y z angle"), RGBTriple ("red green blue") and Quoted texts.
     template <typename... Parts>
     void Line(int indent, const Parts&... parts) {
         if (indent > 0) {
-            text_.append(static_cast<std::size_t>(indent), ' ');
+            Blanks(static_cast<std::size_t>(indent));
         }
         (Put(parts), ...);
-        text_ += "\r\n";
+        Put(std::string_view("\r\n"));
     }
-    void EmptyLine() { text_ += "\r\n"; }
+    void EmptyLine() { Put(std::string_view("\r\n")); }
 
     // Marks the export as failed; the first reason given is the one kept.
     void Fail(std::string_view reason);
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
 
-    const std::string& Text() const { return text_; }
-    std::string TakeText() { return std::move(text_); }
+    // The text written so far, joined into one string.
+    std::string Text() const;
+    std::string TakeText();
+    // The text written so far, in order, as views into the writer's blocks; valid until the next
+    // write.
+    std::vector<std::string_view> Pieces() const;
+    std::size_t Size() const;
 
-    void Put(std::string_view text) { text_ += text; }
-    void Put(const char* text) { text_ += text; }
-    void Put(const std::string& text) { text_ += text; }
+    // Direct writing for long number lists: Room gives at least `size` writable bytes at the end
+    // of the text, Commit takes the bytes up to `end` (a pointer into that room) into the text.
+    // Nothing else may be written between the two calls.
+    char* Room(std::size_t size) {
+        if (static_cast<std::size_t>(limit_ - end_) < size) {
+            NewBlock(size);
+        }
+        return end_;
+    }
+    void Commit(char* end) { end_ = end; }
+
+    void Put(std::string_view text) {
+        if (static_cast<std::size_t>(limit_ - end_) >= text.size()) {
+            if (!text.empty()) {
+                std::memcpy(end_, text.data(), text.size());
+                end_ += text.size();
+            }
+        } else {
+            PutAcrossBlocks(text);
+        }
+    }
+    void Put(const char* text) { Put(std::string_view(text)); }
+    void Put(const std::string& text) { Put(std::string_view(text)); }
     void Put(int value);
     void Put(long value);
     void Put(long long value);
@@ -67,7 +105,21 @@ class VrmlWriter {
     void Put(char) = delete;
 
   private:
-    std::string text_;
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t used = 0;
+    };
+
+    void Blanks(std::size_t count);
+    // Closes the current block and opens one with room for at least `size` bytes.
+    void NewBlock(std::size_t size);
+    void PutAcrossBlocks(std::string_view text);
+
+    // Filled blocks; the one being written is open_ (its used count is end_ - open_.get()).
+    std::vector<Block> blocks_;
+    std::unique_ptr<char[]> open_;
+    char* end_ = nullptr;
+    char* limit_ = nullptr;
     bool failed_ = false;
     std::string error_;
 };

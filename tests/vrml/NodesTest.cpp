@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vrml/Background.h"
 #include "vrml/PlaneSensor.h"
@@ -67,6 +69,47 @@ TEST(VrmlWriterTest, FirstFailureReasonIsKept) {
     out.Fail("second");
     EXPECT_TRUE(out.Failed());
     EXPECT_EQ(out.Error(), "first");
+}
+
+// Worlds run to megabytes, kept in blocks: texts that straddle a block's end, one longer than
+// any block, direct writes and blank runs must all come out in order, whole.
+TEST(VrmlWriterTest, LongTextComesOutWholeAndInOrderAcrossBlocks) {
+    VrmlWriter out;
+    std::string expected;
+    const std::string huge(3'000'000, 'h');
+    for (int k = 0; k < 40'000; ++k) {
+        const std::string number = std::to_string(k);
+        out.Line(k % 19, "line ", k);
+        expected += std::string(static_cast<std::size_t>(k % 19), ' ') + "line " + number + "\r\n";
+        if (k % 997 == 0) {
+            char* at = out.Room(200);
+            std::memset(at, 'r', 150);
+            out.Commit(at + 150);
+            expected += std::string(150, 'r');
+        }
+        if (k == 20'000) {
+            out.Put(huge);
+            expected += huge;
+        }
+    }
+    ASSERT_EQ(out.Size(), expected.size());
+    std::string joined;
+    for (const std::string_view piece : out.Pieces()) {
+        EXPECT_FALSE(piece.empty());
+        joined += piece;
+    }
+    EXPECT_TRUE(joined == expected);
+    EXPECT_TRUE(out.Text() == expected);
+    EXPECT_TRUE(out.TakeText() == expected);
+    EXPECT_EQ(out.Size(), 0u);
+}
+
+TEST(VrmlWriterTest, EmptyWriterHasNoPieces) {
+    VrmlWriter out;
+    EXPECT_TRUE(out.Pieces().empty());
+    EXPECT_EQ(out.Text(), "");
+    out.Commit(out.Room(64));
+    EXPECT_TRUE(out.Pieces().empty());
 }
 
 TEST(ColorTest, ColorToRgbComponents) {
