@@ -51,13 +51,4 @@ void VRMLAreaChart::BuildChart() {
     ReplaceGrid();
 }
 
-std::string VRMLAreaChart::ExportProblem() const {
-    std::string problem = FramedChartBuilder::ExportProblem();
-    const int n = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
-    if (problem.empty() && static_cast<int>(transforms_.size()) != n) {
-        problem = "The chart was built for other data; build it again.";
-    }
-    return problem;
-}
-
 }  // namespace plotvane

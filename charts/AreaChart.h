@@ -25,9 +25,6 @@ class VRMLAreaChart : public FramedChartBuilder {
     // Index 0 holds series 1.
     const std::vector<std::shared_ptr<AreaUnit>>& Units() const { return units_; }
 
-  protected:
-    std::string ExportProblem() const override;
-
   private:
     std::vector<std::shared_ptr<AreaUnit>> units_;
 };

@@ -58,13 +58,4 @@ void VRMLBarChart::BuildChart() {
     ReplaceGrid();
 }
 
-std::string VRMLBarChart::ExportProblem() const {
-    std::string problem = FramedChartBuilder::ExportProblem();
-    const int n = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
-    if (problem.empty() && static_cast<int>(transforms_.size()) != n) {
-        problem = "The chart was built for other data; build it again.";
-    }
-    return problem;
-}
-
 }  // namespace plotvane

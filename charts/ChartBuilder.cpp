@@ -90,7 +90,15 @@ std::string FramedChartBuilder::ExportProblem() const {
     if (!context_.grid) {
         return "The chart has not been built yet.";
     }
+    if (!BuiltForTheData()) {
+        return "The chart was built for other data; build it again.";
+    }
     return {};
+}
+
+bool FramedChartBuilder::BuiltForTheData() const {
+    const int series = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
+    return static_cast<int>(transforms_.size()) == series;
 }
 
 void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<const VrmlNode>>& units,

@@ -91,8 +91,11 @@ class FramedChartBuilder : public ChartBuilder {
     // grid, then a legend when the definition shows one.
     virtual void ExportFraming(VrmlWriter& out) const;
     // A reason why no world can be written now, or "". By default: at least one series, at least
-    // two data points per series, and a built grid.
+    // two data points per series, a built grid, and a chart built for the data as it is now.
     virtual std::string ExportProblem() const;
+    // Whether the last BuildChart was made for the data as it is now. By default: one transform
+    // per series.
+    virtual bool BuiltForTheData() const;
 
     // The whole world text; out.Failed() tells whether it is usable.
     void ExportWorld(VrmlWriter& out) const;

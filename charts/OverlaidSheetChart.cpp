@@ -70,14 +70,15 @@ void OverlaidSheetChart::ExportChartNodes(VrmlWriter& out) const {
     sheetTransform_->Export(out);
 }
 
+bool OverlaidSheetChart::BuiltForTheData() const {
+    const int orientation = context_.definition->ChartOrientation();
+    return sheetTransform_ && SeriesCount(orientation, context_.primary) == builtSeries_ &&
+           PointCount(orientation, context_.primary) == builtValues_;
+}
+
 std::string OverlaidSheetChart::ExportProblem() const {
     if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
         return problem;
-    }
-    const int orientation = context_.definition->ChartOrientation();
-    if (!sheetTransform_ || SeriesCount(orientation, context_.primary) != builtSeries_ ||
-        PointCount(orientation, context_.primary) != builtValues_) {
-        return "The chart was built for other data; build it again.";
     }
     if (SheetShowsSecondData() && IsEmptyData(context_.second)) {
         return "The chart needs the second data set, which is empty.";

@@ -37,6 +37,8 @@ class OverlaidSheetChart : public FramedChartBuilder {
 
     void ExportChartNodes(VrmlWriter& out) const override;
     std::string ExportProblem() const override;
+    // The primary data set has the shape it had at the last build.
+    bool BuiltForTheData() const override;
 
   private:
     // The option that draws the second data set.

@@ -146,11 +146,13 @@ std::string VRMLPieFarmChart::ExportProblem() const {
                    ? "The tank heights come from the second set of data, which is empty."
                    : "The chart has not been built yet.";
     }
-    const int orientation = definition.ChartOrientation();
-    if (static_cast<int>(units_.size()) > TankCount(orientation, context_.primary)) {
-        return "The chart was built for other data; build it again.";
-    }
     return {};
+}
+
+bool VRMLPieFarmChart::BuiltForTheData() const {
+    // Before the first build the export names what is missing instead.
+    const int tanks = TankCount(context_.definition->ChartOrientation(), context_.primary);
+    return static_cast<int>(units_.size()) <= tanks;
 }
 
 }  // namespace plotvane

@@ -46,6 +46,8 @@ class VRMLPieFarmChart : public FramedChartBuilder {
 
   protected:
     std::string ExportProblem() const override;
+    // No more tanks than the data has positions.
+    bool BuiltForTheData() const override;
 
   private:
     std::vector<std::shared_ptr<PieFarmUnit>> units_;

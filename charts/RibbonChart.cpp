@@ -55,13 +55,4 @@ void VRMLRibbonChart::BuildChart() {
     ReplaceGrid();
 }
 
-std::string VRMLRibbonChart::ExportProblem() const {
-    std::string problem = FramedChartBuilder::ExportProblem();
-    const int n = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
-    if (problem.empty() && static_cast<int>(transforms_.size()) != n) {
-        problem = "The chart was built for other data; build it again.";
-    }
-    return problem;
-}
-
 }  // namespace plotvane

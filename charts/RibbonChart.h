@@ -26,9 +26,6 @@ class VRMLRibbonChart : public FramedChartBuilder {
     // Index 0 holds series 1.
     const std::vector<std::shared_ptr<RibbonUnit>>& Units() const { return units_; }
 
-  protected:
-    std::string ExportProblem() const override;
-
   private:
     std::vector<std::shared_ptr<RibbonUnit>> units_;
 };

@@ -25,9 +25,6 @@ class VRMLScatterChart : public FramedChartBuilder {
     // Index 0 holds series 1.
     const std::vector<std::shared_ptr<ScatterUnit>>& Units() const { return units_; }
 
-  protected:
-    std::string ExportProblem() const override;
-
   private:
     std::vector<std::shared_ptr<ScatterUnit>> units_;
 };

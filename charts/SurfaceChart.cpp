@@ -70,11 +70,6 @@ std::string VRMLSurfaceChart::ExportProblem() const {
     if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
         return problem;
     }
-    const int orientation = context_.definition->ChartOrientation();
-    if (transforms_.empty() || SeriesCount(orientation, context_.primary) != builtSeries_ ||
-        PointCount(orientation, context_.primary) != builtValues_) {
-        return "The chart was built for other data; build it again.";
-    }
     const int option = context_.definition->CurSubChartType();
     const bool needsSecond = dual_ || (context_.definition->CurChartType() == kSurfaceChart &&
                                        (option == kGradientSecond || option == kDefinedSecond));
@@ -82,6 +77,12 @@ std::string VRMLSurfaceChart::ExportProblem() const {
         return "The chart needs the second data set, which is empty.";
     }
     return {};
+}
+
+bool VRMLSurfaceChart::BuiltForTheData() const {
+    const int orientation = context_.definition->ChartOrientation();
+    return !transforms_.empty() && SeriesCount(orientation, context_.primary) == builtSeries_ &&
+           PointCount(orientation, context_.primary) == builtValues_;
 }
 
 VRMLDualSurfaceChart::VRMLDualSurfaceChart(ProgramContext& context)

@@ -28,6 +28,8 @@ class VRMLSurfaceChart : public FramedChartBuilder {
   protected:
     VRMLSurfaceChart(ProgramContext& context, bool dual);
     std::string ExportProblem() const override;
+    // The primary data set has the shape it had at the last build.
+    bool BuiltForTheData() const override;
 
   private:
     bool dual_ = false;

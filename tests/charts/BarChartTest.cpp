@@ -121,6 +121,30 @@ TEST_F(BarChartTest, RegistryGivesEachTypeItsOwnBuilderOrNone) {
     EXPECT_NE(dynamic_cast<VRMLBarChart*>(CreateBuilder(kColumnChart, context).get()), nullptr);
 }
 
+// A chart built for one table must not be written for a smaller one: its nodes would read values
+// that are gone.
+TEST_F(BarChartTest, EveryBuilderRefusesDataThatShrankAfterTheBuild) {
+    std::vector<double> values(16);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        values[k] = static_cast<double>(k + 1);
+    }
+    for (int type = 0; type < kChartTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        Fill(context.primary, 4, 4, values);
+        Fill(context.second, 4, 4, values);
+        SetDefinition(type, 0);
+        auto builder = CreateBuilder(type, context);
+        ASSERT_NE(builder, nullptr);
+        builder->BuildChart();
+        const std::string path = (folder / "chart.wrl").string();
+        ASSERT_TRUE(builder->ExportChart(path)) << builder->LastError();
+
+        Fill(context.primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        EXPECT_FALSE(builder->ExportChart(path));
+        EXPECT_EQ(builder->LastError(), "The chart was built for other data; build it again.");
+    }
+}
+
 // Rows of s = D / 3n, row i at z = D - (3i - 1)s, every row starting at x = c / 2 and sliding
 // from c / 2 to W + c.
 TEST_F(BarChartTest, SeriesRowsSensorsAndTransforms) {
