@@ -100,7 +100,7 @@ std::string VRMLPieChart::ExportProblem() const {
     const WizardDriver& definition = *context_.definition;
     const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
     if (n < 1) {
-        return "The chart has no data series.";
+        return std::string(kNoSeriesMessage);
     }
     if (!chartTransform_) {
         return "The chart has not been built yet.";

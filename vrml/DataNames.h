@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plotvane {
 
@@ -10,6 +11,11 @@ class DataCollection;
 
 int SeriesCount(int orientation, const DataCollection& data);
 int PointCount(int orientation, const DataCollection& data);
+
+// What every chart says when the data is too small for it.
+inline constexpr std::string_view kNoSeriesMessage = "The chart has no data series.";
+inline constexpr std::string_view kTooFewPointsMessage =
+    "Every series of the chart needs at least two data points.";
 
 // The data set's name of series i and of data point j (1-based): a column or a row name by the
 // orientation, as stored. The data set's cursors are left where they were.

@@ -438,11 +438,11 @@ void Grid::Export(VrmlWriter& out) const {
     g.n = SeriesCount(orientation, data);
     g.m = PointCount(orientation, data);
     if (g.n < 1) {
-        out.Fail("The chart has no data series.");
+        out.Fail(kNoSeriesMessage);
         return;
     }
     if (g.m < 2) {
-        out.Fail("The chart needs at least two data points per series.");
+        out.Fail(kTooFewPointsMessage);
         return;
     }
     if (yIntervalCount_ < 1) {

@@ -118,7 +118,7 @@ void Legend::Export(VrmlWriter& out) const {
     const int n = SeriesCount(s.orientation, data);
     const int m = PointCount(s.orientation, data);
     if (m < 2) {
-        out.Fail("The chart needs at least two data points per series.");
+        out.Fail(kTooFewPointsMessage);
         return;
     }
     const double w = definition.ChartWidth();

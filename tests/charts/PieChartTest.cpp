@@ -444,7 +444,7 @@ TEST_F(PieChartTest, OneDataPointDrawsOnlyWithoutALegend) {
         std::filesystem::remove(path);
         EXPECT_EQ(Chart().ExportChart(path.string()), !legend);
         EXPECT_EQ(Chart().LastError(),
-                  legend ? "The chart needs at least two data points per series." : "");
+                  legend ? "Every series of the chart needs at least two data points." : "");
         EXPECT_EQ(std::filesystem::exists(path), !legend);
     }
 }
