@@ -49,9 +49,22 @@ bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
     if (definition.DataFileName().empty()) {
         definition.SetDataFileName(RecordedDataFile(context.settings, vrdPath));
     }
+    const std::string dataFile = definition.DataFileName();
+    if (dataFile.empty()) {
+        error = "No data file is recorded for the chart definition file " + vrdPath;
+        return false;
+    }
     definition.SetVRDFileName(vrdPath);
     if (!ImportVRDFile(context, vrdPath)) {
         error = "Could not read the chart definition file " + vrdPath;
+        return false;
+    }
+    // The data file is read before the chart type; a file cut short keeps what was read before
+    // the fault. Without any data the file is what to name, unless the chart type is missing
+    // too (a definition cut off before it never reads the data).
+    const bool noData = context.primary.RowCount() < 1 || context.primary.ColumnCount() < 1;
+    if (noData && FindChartType(definition.CurChartType()) != nullptr) {
+        error = "Could not read the data file " + dataFile;
         return false;
     }
     return ExportChartWorld(context, worldPath, error);

@@ -27,7 +27,8 @@ bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::
 // Reads the chart definition file at `vrdPath` and, with its import settings, the data file:
 // the definition's DataFileName when set, else the data file recorded for `vrdPath` in the
 // settings store when the definition file was written. The world names `vrdPath` as its
-// definition file. Then ExportChartWorld.
+// definition file. Then ExportChartWorld. Fails naming what is missing when no data file is
+// known for the definition, and naming the data file when it could not be read.
 bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
                            const std::string& worldPath, std::string& error);
 

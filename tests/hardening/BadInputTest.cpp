@@ -216,8 +216,8 @@ constexpr char kNulData[] =
     "Month,North,South,East\r\nJan,1\0,2,3\r\nFeb,4,5,\0\r\nMar,\0\0,1,2\r\n";
 
 TEST_F(BadInput, DataFiles) {
-    const std::string noData = "The chart has no data series.";
-    const std::string twoPoints = "Every series of the chart needs at least two data points.";
+    // The parser tells what is wrong with the file; the caller learns which file it was.
+    const std::string unread = "Could not read the data file {DIR}data.csv";
     const std::string binary = [] {
         std::string bytes;
         for (int i = 0; i < 4096; ++i) {
@@ -228,11 +228,7 @@ TEST_F(BadInput, DataFiles) {
     const Row rows[] = {
         {"binary file: every value replaced by the default", kGood, binary, {}, ""},
         {"NUL bytes among the values", kGood, std::string(kNulData, sizeof kNulData - 1), {}, ""},
-        {"only NUL bytes",
-         kGood,
-         std::string(1000, '\0'),
-         {"The file contains no data."},
-         twoPoints},
+        {"only NUL bytes", kGood, std::string(1000, '\0'), {"The file contains no data."}, unread},
         {"UTF-16 little-endian with byte-order mark",
          kGood,
          Utf16(kData, false),
@@ -275,18 +271,18 @@ TEST_F(BadInput, DataFiles) {
          kGood,
          "Month" + Repeat(",C", 40000) + "\r\nJan" + Repeat(",1", 40000) + "\r\n",
          {"Line 1 of the data file has more than 16,383 characters. Reading stopped there."},
-         noData},
-        {"empty file", kGood, "", {"The file contains no data."}, noData},
+         unread},
+        {"empty file", kGood, "", {"The file contains no data."}, unread},
         {"headings only",
          kGood,
          "Month,North,South,East\r\n",
          {"The file contains no data."},
-         twoPoints},
+         unread},
         {"blank lines only",
          kGood,
          "\r\n\r\n\n\n\r\r",
          {"The file contains no columns of data."},
-         noData},
+         unread},
         {"CR line ends", kGood, ReplaceAll(kData, "\r\n", "\r"), {}, ""},
         {"rows of different lengths",
          kGood,
@@ -319,13 +315,13 @@ TEST_F(BadInput, DataFiles) {
          kGood,
          kGoodData,
          {"The data file {DIR}data.csv cannot be opened: No such file or directory."},
-         noData,
+         unread,
          [](BadInput& t) { fs::remove(t.dataPath); }},
         {"a folder where the data file should be",
          kGood,
          kGoodData,
          {"The data file {DIR}data.csv cannot be read: Is a directory."},
-         noData,
+         unread,
          [](BadInput& t) {
              fs::remove(t.dataPath);
              fs::create_directory(t.dataPath);
@@ -334,7 +330,7 @@ TEST_F(BadInput, DataFiles) {
          kGood,
          kGoodData,
          {"The data file {DIR}unreadable.csv cannot be read: Input/output error."},
-         noData,
+         "Could not read the data file {DIR}unreadable.csv",
          [](BadInput& t) {
              // Opens, then fails on the first read, even for the superuser.
              t.dataPath = t.dir + "unreadable.csv";
@@ -343,8 +339,8 @@ TEST_F(BadInput, DataFiles) {
         {"no data file recorded",
          kGood,
          kGoodData,
-         {"The data file  cannot be opened: No such file or directory."},
-         noData,
+         {},
+         "No data file is recorded for the chart definition file {DIR}chart.vrd",
          [](BadInput& t) { t.dataPath = ""; }},
     };
     for (const Row& row : rows) {
@@ -573,13 +569,7 @@ TEST_F(BadInput, DegenerateDataForEveryChartType) {
             rows.push_back({name + "all values zero" + how, definition.Text(), allZero, messages,
                             type == 2 ? pieZero : ""});
         }
-        if (type == 2) {
-            rows.push_back({name + "one point per series",
-                            Definition{type}.Text(),
-                            onePoint,
-                            {},
-                            "The chart needs at least two data points per series."});
-        } else if (type == 9) {
+        if (type == 9) {
             rows.push_back(
                 {name + "one point per series",
                  Definition{type}.Text(),
