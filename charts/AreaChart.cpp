@@ -1,7 +1,6 @@
 #include "charts/AreaChart.h"
 
 #include "app/ProgramContext.h"
-#include "vrml/DataNames.h"
 #include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
@@ -27,25 +26,17 @@ void VRMLAreaChart::PreScaleData() {
 void VRMLAreaChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
-    const int orientation = definition.ChartOrientation();
-    const int n = SeriesCount(orientation, context_.primary);
-    const int m = PointCount(orientation, context_.primary);
-    const double width = definition.ChartWidth();
-    const double depth = definition.ChartDepth();
-    const double spacing = width / (m - 1);
-    const double slot = depth / (3 * n);
+    const SeriesRows rows = RowsForTheData();
+    const double slot = rows.depth / (3 * rows.series);
 
     units_.clear();
-    std::vector<std::shared_ptr<const VrmlNode>> children;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= rows.series; ++i) {
         auto unit = std::make_shared<AreaUnit>(context_);
         unit->SetWidth(slot);
         unit->SetIndex(i);
-        units_.push_back(unit);
-        children.push_back(std::move(unit));
+        units_.push_back(std::move(unit));
     }
-    BuildSlidingRows(children, spacing, width, [depth, slot](int i) {
+    BuildSlidingRows(units_, rows, [depth = rows.depth, slot](int i) {
         return depth - (slot + 2 * slot * (i - 1) + slot * i);
     });
     ReplaceGrid();

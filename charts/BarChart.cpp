@@ -1,7 +1,6 @@
 #include "charts/BarChart.h"
 
 #include "app/ProgramContext.h"
-#include "vrml/DataNames.h"
 #include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
@@ -29,20 +28,12 @@ void VRMLBarChart::PreScaleData() {
 void VRMLBarChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
-    const int orientation = definition.ChartOrientation();
-    const int n = SeriesCount(orientation, context_.primary);
-    const int m = PointCount(orientation, context_.primary);
-    const double width = definition.ChartWidth();
-    const double depth = definition.ChartDepth();
-    // Without two data points or without a series there is nothing to space; ExportChart
-    // refuses such data.
-    const double spacing = m > 1 ? width / (m - 1) : 0;
-    const double slot = n > 0 ? depth / (3 * n) : 0;
+    const SeriesRows rows = RowsForTheData();
+    // Without a series there is nothing to space; ExportChart refuses such data.
+    const double slot = rows.series > 0 ? rows.depth / (3 * rows.series) : 0;
 
-    units_.resize(static_cast<std::size_t>(n));
-    std::vector<std::shared_ptr<const VrmlNode>> children;
-    for (int i = 1; i <= n; ++i) {
+    units_.resize(static_cast<std::size_t>(rows.series));
+    for (int i = 1; i <= rows.series; ++i) {
         auto& unit = units_[static_cast<std::size_t>(i - 1)];
         if (!unit) {
             unit = std::make_shared<BarUnit>(context_);
@@ -50,9 +41,8 @@ void VRMLBarChart::BuildChart() {
         unit->SetWidth(slot);
         unit->SetDepth(slot);
         unit->SetIndex(i);
-        children.push_back(unit);
     }
-    BuildSlidingRows(children, spacing, width, [depth, slot](int i) {
+    BuildSlidingRows(units_, rows, [depth = rows.depth, slot](int i) {
         return depth - (slot + 2 * slot * (i - 1) + slot * i);
     });
     ReplaceGrid();

@@ -101,9 +101,22 @@ bool FramedChartBuilder::BuiltForTheData() const {
     return static_cast<int>(transforms_.size()) == series;
 }
 
+FramedChartBuilder::SeriesRows FramedChartBuilder::RowsForTheData() const {
+    const WizardDriver& definition = *context_.definition;
+    SeriesRows rows;
+    rows.series = SeriesCount(definition.ChartOrientation(), context_.primary);
+    rows.values = PointCount(definition.ChartOrientation(), context_.primary);
+    rows.width = definition.ChartWidth();
+    rows.depth = definition.ChartDepth();
+    // Without two data points there is nothing to space; ExportChart refuses such data.
+    rows.spacing = rows.values > 1 ? rows.width / (rows.values - 1) : 0;
+    return rows;
+}
+
 void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<const VrmlNode>>& units,
-                                          double spacing, double width,
+                                          const SeriesRows& rows,
                                           const std::function<double(int)>& depthOf) {
+    const double spacing = rows.spacing;
     sensors_.clear();
     transforms_.clear();
     for (std::size_t k = 0; k < units.size(); ++k) {
@@ -113,7 +126,7 @@ void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<cons
 
         auto sensor = std::make_shared<PlaneSensor>();
         sensor->SetIndex(i);
-        sensor->SetXLimits(spacing / 2, width + spacing);
+        sensor->SetXLimits(spacing / 2, rows.width + spacing);
         sensor->SetDestinationRoute("Transform" + std::to_string(i));
         sensor->SetOffset(NewSFVec3f(x, 0, z));
 

@@ -100,12 +100,29 @@ class FramedChartBuilder : public ChartBuilder {
     // The whole world text; out.Failed() tells whether it is usable.
     void ExportWorld(VrmlWriter& out) const;
 
+    // The shape of a chart of one row per series, from the data and definition as they are now.
+    struct SeriesRows {
+        int series = 0;  // n
+        int values = 0;  // m, per series
+        double width = 0;
+        double depth = 0;
+        // The x distance between data points, width / (m - 1); 0 without two points.
+        double spacing = 0;
+    };
+    SeriesRows RowsForTheData() const;
+
     // Plane sensors and transforms 1 ... units.size() for series rows that slide along x, as
     // the column chart lays them out: sensor i may move from spacing / 2 to width + spacing
     // (x only) and feeds transform i; transform i stands at (spacing / 2, 0, depthOf(i)) and
     // holds sensor i, then unit i; the sensor's offset is a separate vector with the same values.
-    void BuildSlidingRows(const std::vector<std::shared_ptr<const VrmlNode>>& units, double spacing,
-                          double width, const std::function<double(int)>& depthOf);
+    void BuildSlidingRows(const std::vector<std::shared_ptr<const VrmlNode>>& units,
+                          const SeriesRows& rows, const std::function<double(int)>& depthOf);
+    template <typename Unit>
+    void BuildSlidingRows(const std::vector<std::shared_ptr<Unit>>& units, const SeriesRows& rows,
+                          const std::function<double(int)>& depthOf) {
+        BuildSlidingRows(std::vector<std::shared_ptr<const VrmlNode>>(units.begin(), units.end()),
+                         rows, depthOf);
+    }
 
     // Replaces the program-wide grid with a new one with default settings.
     void ReplaceGrid();

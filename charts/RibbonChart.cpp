@@ -1,7 +1,6 @@
 #include "charts/RibbonChart.h"
 
 #include "app/ProgramContext.h"
-#include "vrml/DataNames.h"
 #include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
@@ -29,27 +28,19 @@ void VRMLRibbonChart::PreScaleData() {
 void VRMLRibbonChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
-    const int orientation = definition.ChartOrientation();
-    const int seriesCount = SeriesCount(orientation, context_.primary);
-    const int valueCount = PointCount(orientation, context_.primary);
-    const double width = definition.ChartWidth();
-    const double depth = definition.ChartDepth();
-    const double step = width / (valueCount - 1);
-    const double band = depth / (3 * seriesCount);
+    const SeriesRows rows = RowsForTheData();
+    const double band = rows.depth / (3 * rows.series);
 
-    units_.resize(static_cast<std::size_t>(seriesCount));
-    std::vector<std::shared_ptr<const VrmlNode>> children;
-    for (int i = 1; i <= seriesCount; ++i) {
+    units_.resize(static_cast<std::size_t>(rows.series));
+    for (int i = 1; i <= rows.series; ++i) {
         auto& unit = units_[static_cast<std::size_t>(i - 1)];
         if (!unit) {
             unit = std::make_shared<RibbonUnit>(context_);
         }
         unit->SetWidth(band);
         unit->SetIndex(i);
-        children.push_back(unit);
     }
-    BuildSlidingRows(children, step, width, [depth, band](int i) {
+    BuildSlidingRows(units_, rows, [depth = rows.depth, band](int i) {
         return depth - (band + ((i - 1) * band * 2 + i * band));
     });
     ReplaceGrid();

@@ -1,7 +1,6 @@
 #include "charts/ScatterChart.h"
 
 #include "app/ProgramContext.h"
-#include "vrml/DataNames.h"
 #include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
@@ -29,25 +28,18 @@ void VRMLScatterChart::PreScaleData() {
 void VRMLScatterChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
-    const int orientation = definition.ChartOrientation();
-    const int seriesCount = SeriesCount(orientation, context_.primary);
-    const int valueCount = PointCount(orientation, context_.primary);
-    const double width = definition.ChartWidth();
-    const double depth = definition.ChartDepth();
-    const double step = width / (valueCount - 1);
-    const double band = depth / (2 * seriesCount);
+    const SeriesRows rows = RowsForTheData();
+    const double band = rows.depth / (2 * rows.series);
 
     units_.clear();
-    std::vector<std::shared_ptr<const VrmlNode>> children;
-    for (int i = 1; i <= seriesCount; ++i) {
+    for (int i = 1; i <= rows.series; ++i) {
         auto unit = std::make_shared<ScatterUnit>(context_);
         unit->SetIndex(i);
-        units_.push_back(unit);
-        children.push_back(std::move(unit));
+        units_.push_back(std::move(unit));
     }
-    BuildSlidingRows(children, step, width,
-                     [depth, band](int i) { return depth - (i - 1) * band * 2 - band; });
+    BuildSlidingRows(units_, rows, [depth = rows.depth, band](int i) {
+        return depth - (i - 1) * band * 2 - band;
+    });
     ReplaceGrid();
 }
 
