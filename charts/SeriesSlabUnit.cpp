@@ -1,0 +1,74 @@
+#include "charts/SeriesSlabUnit.h"
+
+#include "app/ProgramContext.h"
+#include "charts/SeriesSwitch.h"
+#include "vrml/DataNames.h"
+#include "vrml/VRMLDef.h"
+#include "vrml/VrmlWriter.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+void SeriesSlabUnit::Export(VrmlWriter& out) const {
+    const WizardDriver& definition = *context_.definition;
+    const int m = PointCount(definition.ChartOrientation(), context_.primary);
+    const double spacing = definition.ChartWidth() / (m - 1);
+    const RGBTriple color = ColorToRGB(definition.SeriesColor(index_));
+
+    ExportSeriesSwitchBegin(out, index_);
+    out.Line(6, "# This is ", chartName_, " chart unit #", index_);
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
+    out.Line(12, "material DEF Series", index_, "Material Material {");
+    out.Line(15, "diffuseColor ", color);
+    if (const float glow = definition.SeriesGlow(index_); glow > 0) {
+        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
+    }
+    if (const float transparency = definition.SeriesTransparency(index_); transparency > 0) {
+        out.Line(15, "transparency ", transparency);
+    }
+    out.Line(12, "}");
+    out.Line(9, "}");
+    out.Line(9, "geometry IndexedFaceSet {");
+    out.Line(12, "coord DEF Series", index_, "Coord Coordinate {");
+    out.Line(15, "point [");
+    ExportPoints(out, m, spacing);
+    out.Line(15, "]");
+    out.Line(12, "}");
+    out.Line(12, "coordIndex [");
+    ExportFaceIndices(out, m);
+    out.Line(12, "]");
+    if (counterClockwise_) {
+        out.Line(12, "ccw TRUE");
+    }
+    out.Line(12, "convex FALSE");
+    out.Line(12, "solid FALSE");
+    out.Line(9, "}");
+    out.Line(6, "}");
+    ExportOutline(out, m);
+    ExportSeriesSwitchEnd(out);
+}
+
+void SeriesSlabUnit::ExportOutline(VrmlWriter& out, int m) const {
+    out.Line(6, "Shape {");
+    out.Line(9, "appearance Appearance {");
+    out.Line(12, "material Material {");
+    out.Line(15, "diffuseColor 0 0 0");
+    out.Line(12, "}");
+    out.Line(9, "}");
+    out.Line(9, "geometry IndexedLineSet {");
+    out.Line(12, "coord USE Series", index_, "Coord");
+    out.Line(12, "coordIndex [");
+    ExportOutlineIndices(out, m);
+    out.Line(12, "]");
+    out.Line(9, "}");
+    out.Line(6, "}");
+}
+
+double SeriesSlabUnit::ValueAt(int k) const {
+    const DataCollection& data = context_.primary;
+    return context_.definition->ChartOrientation() == 1 ? data.DataAt(k, index_)
+                                                        : data.DataAt(index_, k);
+}
+
+}  // namespace plotvane
