@@ -4,7 +4,7 @@
 #include <EGL/eglext.h>
 #include <Inventor/C/glue/gl.h>
 
-#include <future>
+#include <mutex>
 #include <new>
 
 #ifndef EGL_PLATFORM_SURFACELESS_MESA
@@ -27,9 +27,7 @@ struct EglCanvas {
 
 EGLDisplay g_display = EGL_NO_DISPLAY;
 EGLConfig g_config = nullptr;
-// Opening the display loads the software renderer, which takes a good part of a picture's time:
-// it runs beside the reading of the world and is waited for when the first canvas is made.
-std::shared_future<bool> g_displayReady;
+std::once_flag g_displayOnce;
 
 bool OpenDisplay() {
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -66,9 +64,14 @@ bool OpenDisplay() {
     return true;
 }
 
+// Opens the display on first use; a second caller waits for the first to finish.
+bool DisplayOpen() {
+    std::call_once(g_displayOnce, [] { OpenDisplay(); });
+    return g_display != EGL_NO_DISPLAY;
+}
+
 void* CreateCanvas(unsigned int width, unsigned int height) {
-    if (!g_displayReady.valid() || !g_displayReady.get() ||
-        eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
+    if (!DisplayOpen() || eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
         return nullptr;
     }
     auto* canvas = new (std::nothrow) EglCanvas;
@@ -133,11 +136,13 @@ cc_glglue_offscreen_cb_functions g_functions = {CreateCanvas, MakeCurrent, Reins
 }  // namespace
 
 void InstallEglOffscreen() {
-    if (g_displayReady.valid()) {
-        return;
-    }
-    g_displayReady = std::async(std::launch::async, OpenDisplay).share();
     cc_glglue_context_set_offscreen_cb_functions(&g_functions);
+}
+
+EglDisplayOpening::EglDisplayOpening() : worker_([] { DisplayOpen(); }) {}
+
+EglDisplayOpening::~EglDisplayOpening() {
+    worker_.join();
 }
 
 }  // namespace plotvane

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "app/viewer/EglOffscreen.h"
 #include "app/viewer/WorldScene.h"
 #include "app/viewer/WorldScript.h"
 
@@ -50,6 +51,7 @@ QImage RenderScene(WorldScene& scene, int width, int height) {
 PictureResult RenderWorldPicture(const PictureRequest& request) {
     PictureResult result;
     WorldScene scene;
+    const EglDisplayOpening opening;
     if (!scene.Load(request.worldPath)) {
         result.status = PictureStatus::WorldUnreadable;
         result.detail = scene.LastError();
