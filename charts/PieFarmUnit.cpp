@@ -6,6 +6,7 @@
 #include "app/ProgramContext.h"
 #include "charts/PieSlice.h"
 #include "vrml/DataNames.h"
+#include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
@@ -139,29 +140,11 @@ void PieFarmUnit::ExportLabel(VrmlWriter& out) const {
     out.Line(27, "Billboard {");
     out.Line(30, "axisOfRotation 1 0 0");
     out.Line(30, "children [");
-    out.Line(33, "Shape {");
-    out.Line(36, "appearance Appearance {");
-    out.Line(39, "material Material {");
-    out.Line(42, "diffuseColor ", color);
-    out.Line(42, "emissiveColor ", color);
-    out.Line(39, "}");
-    out.Line(36, "}");
-    out.Line(36, "geometry Text {");
-    out.Line(39, "string ", Quoted{name});
-    out.Line(39, "fontStyle FontStyle {");
-    out.Line(43, "family ", Quoted{definition.ChartFont()});
-    out.Line(43, "justify ", Quoted{"MIDDLE"});
-    out.Line(43, "style ", Quoted{"BOLD"});
-    out.Line(43, "size ", size);
-    out.Line(39, "}");
-    out.Line(36, "}");
-    out.Line(33, "}");
-    out.Line(30, "]");
-    out.Line(27, "}");
-    out.Line(24, "]");
-    out.Line(21, "}");
-    out.Line(18, "]");
-    out.Line(15, "}");
+    ExportSliceLabelText(out, {.color = color,
+                               .strings = QuoteVrmlString(name),
+                               .justify = QuoteVrmlString("MIDDLE"),
+                               .font = definition.ChartFont(),
+                               .size = size});
 }
 
 }  // namespace plotvane

@@ -90,4 +90,30 @@ void ExportSliceOutlineIndices(VrmlWriter& out, int segments) {
     out.Line(15, m, ", ", 2 * m + 1);
 }
 
+void ExportSliceLabelText(VrmlWriter& out, const SliceLabelText& label) {
+    out.Line(33, "Shape {");
+    out.Line(36, "appearance Appearance {");
+    out.Line(39, "material Material {");
+    out.Line(42, "diffuseColor ", label.color);
+    out.Line(42, "emissiveColor ", label.color);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(36, "geometry Text {");
+    out.Line(39, "string ", label.strings);
+    out.Line(39, "fontStyle FontStyle {");
+    out.Line(43, "family ", Quoted{label.font});
+    out.Line(43, "justify ", label.justify);
+    out.Line(43, "style ", Quoted{"BOLD"});
+    out.Line(43, "size ", label.size);
+    out.Line(39, "}");
+    out.Line(36, "}");
+    out.Line(33, "}");
+    out.Line(30, "]");
+    out.Line(27, "}");
+    out.Line(24, "]");
+    out.Line(21, "}");
+    out.Line(18, "]");
+    out.Line(15, "}");
+}
+
 }  // namespace plotvane

@@ -6,6 +6,10 @@
 // the top ring follows with the same layout.
 #pragma once
 
+#include <string_view>
+
+#include "vrml/RGBTriple.h"
+
 namespace plotvane {
 
 class VrmlWriter;
@@ -32,5 +36,18 @@ void ExportSlicePoints(VrmlWriter& out, const SliceShape& slice);
 void ExportSliceFaceIndices(VrmlWriter& out, int segments);
 // Bottom rim, top rim, start edge, end edge and the axis.
 void ExportSliceOutlineIndices(VrmlWriter& out, int segments);
+
+// The lettering of a slice's or a tank's label. `strings` and `justify` are VRML field values
+// as they are written (a quoted text or a list of them).
+struct SliceLabelText {
+    RGBTriple color;
+    std::string_view strings;
+    std::string_view justify;
+    std::string_view font;
+    double size = 0;
+};
+// The label's bold text shape inside the two billboards that turn it to the viewer, then the
+// closing of both billboards and of the transform that places the label.
+void ExportSliceLabelText(VrmlWriter& out, const SliceLabelText& label);
 
 }  // namespace plotvane

@@ -174,29 +174,11 @@ void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {
     out.Line(27, "Billboard {");
     out.Line(30, "axisOfRotation 1 0 0");
     out.Line(30, "children [");
-    out.Line(33, "Shape {");
-    out.Line(36, "appearance Appearance {");
-    out.Line(39, "material Material {");
-    out.Line(42, "diffuseColor ", s.labelColor);
-    out.Line(42, "emissiveColor ", s.labelColor);
-    out.Line(39, "}");
-    out.Line(36, "}");
-    out.Line(36, "geometry Text {");
-    out.Line(39, "string ", text);
-    out.Line(39, "fontStyle FontStyle {");
-    out.Line(43, "family ", Quoted{definition.ChartFont()});
-    out.Line(43, "justify ", justify);
-    out.Line(43, "style ", Quoted{"BOLD"});
-    out.Line(43, "size ", size);
-    out.Line(39, "}");
-    out.Line(36, "}");
-    out.Line(33, "}");
-    out.Line(30, "]");
-    out.Line(27, "}");
-    out.Line(24, "]");
-    out.Line(21, "}");
-    out.Line(18, "]");
-    out.Line(15, "}");
+    ExportSliceLabelText(out, {.color = s.labelColor,
+                               .strings = text,
+                               .justify = justify,
+                               .font = definition.ChartFont(),
+                               .size = size});
 }
 
 }  // namespace plotvane
