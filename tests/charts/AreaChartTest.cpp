@@ -22,10 +22,7 @@ class AreaChartTest : public ChartTest {
         AreaUnit unit(context);
         unit.SetIndex(index);
         unit.SetWidth(width);
-        VrmlWriter out;
-        unit.Export(out);
-        EXPECT_FALSE(out.Failed()) << out.Error();
-        return WorldLines(out.Text());
+        return ExportedLines(unit);
     }
 };
 
@@ -187,17 +184,10 @@ TEST_F(AreaChartTest, GoldenWorlds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
-        Definition().SetSeriesEntryCount(0);
-        Definition().SetChartOrientation(c.orientation);
-        SetDefinition(kAreaChart, 1);
-        Definition().SetChartShowLegend(c.legend);
+        SetGoldenTable(kAreaChart, 1, c.orientation, c.legend);
         Definition().SeriesEntry(2).glow = 0.2f;
         Definition().SeriesEntry(2).transparency = 0.5f;
-        Builder().BuildChart();
-        const auto path = folder / "area.wrl";
-        ASSERT_TRUE(Builder().ExportChart(path.string())) << Builder().LastError();
-        EXPECT_TRUE(MatchesGolden(ReadAll(path), c.golden));
+        EXPECT_TRUE(MatchesGolden(BuildAndExport("area.wrl"), c.golden));
     }
 }
 

@@ -15,7 +15,10 @@
 
 #include "app/Helpers.h"
 #include "app/ProgramContext.h"
+#include "charts/ChartBuilder.h"
+#include "tests/charts/WorldLines.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "vrml/VrmlWriter.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {
@@ -78,6 +81,56 @@ class ChartTest : public ::testing::Test {
         d.SetDataFileName("/data/sales.csv");
         d.SetVRDFileName("/data/sales.vrd");
         d.SynchroniseSeries();
+    }
+
+    // The table the series-row charts' golden worlds show (three rows of two columns, one value
+    // below the floor) with default series entries, drawn as `chartType` and `option`.
+    void SetGoldenTable(int chartType, int option, int orientation, bool legend) {
+        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
+        Definition().SetSeriesEntryCount(0);
+        Definition().SetChartOrientation(orientation);
+        SetDefinition(chartType, option);
+        Definition().SetChartShowLegend(legend);
+    }
+
+    // Builds the current chart and writes its world as `fileName` in the scratch folder; the
+    // world's text, or "" and a test failure when the export fails.
+    std::string BuildAndExport(const std::string& fileName) {
+        ChartBuilder& builder = *context.builder;
+        builder.BuildChart();
+        const auto path = folder / fileName;
+        if (!builder.ExportChart(path.string())) {
+            ADD_FAILURE() << builder.LastError();
+            return {};
+        }
+        return ReadAll(path);
+    }
+
+    // Builds the current chart and expects its export to be refused with a reason, writing
+    // nothing.
+    void ExpectBuildAndExportRefused(const std::string& fileName) {
+        ChartBuilder& builder = *context.builder;
+        builder.BuildChart();
+        EXPECT_FALSE(builder.ExportChart((folder / fileName).string()));
+        EXPECT_FALSE(builder.LastError().empty());
+        EXPECT_TRUE(FolderContents().empty());
+    }
+
+    // The lines `node` writes on its own, which must not fail.
+    static std::vector<std::string> ExportedLines(const VrmlNode& node) {
+        VrmlWriter out;
+        node.Export(out);
+        EXPECT_FALSE(out.Failed()) << out.Error();
+        return WorldLines(out.Text());
+    }
+
+    // After the closing of the top-level group: one empty line, then the routes.
+    static void ExpectOneEmptyLineBeforeRoutes(const std::string& world) {
+        const auto lines = WorldLines(world);
+        const auto close = std::find(lines.begin(), lines.end(), "}");
+        ASSERT_GE(lines.end() - close, 3);
+        EXPECT_EQ(close[1], "");
+        EXPECT_EQ(close[2].rfind("ROUTE PlaneSensor1.", 0), 0u);
     }
 
     // Position of a dimension in the dimension lists.

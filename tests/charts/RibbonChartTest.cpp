@@ -20,10 +20,7 @@ class RibbonChartTest : public ChartTest {
         RibbonUnit unit(context);
         unit.SetIndex(index);
         unit.SetWidth(width);
-        VrmlWriter out;
-        unit.Export(out);
-        EXPECT_FALSE(out.Failed()) << out.Error();
-        return WorldLines(out.Text());
+        return ExportedLines(unit);
     }
 };
 
@@ -148,11 +145,7 @@ TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
 TEST_F(RibbonChartTest, OneValuePerSeriesIsRefused) {
     Fill(context.primary, 1, 3, {1, 2, 3});
     SetDefinition(kRibbonChart, 0);
-    Builder().BuildChart();
-    const auto path = folder / "ribbon.wrl";
-    EXPECT_FALSE(Builder().ExportChart(path.string()));
-    EXPECT_FALSE(Builder().LastError().empty());
-    EXPECT_TRUE(FolderContents().empty());
+    ExpectBuildAndExportRefused("ribbon.wrl");
 }
 
 TEST_F(RibbonChartTest, GoldenWorlds) {
@@ -167,25 +160,12 @@ TEST_F(RibbonChartTest, GoldenWorlds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
-        Definition().SetSeriesEntryCount(0);
-        Definition().SetChartOrientation(c.orientation);
-        SetDefinition(kRibbonChart, 3);
-        Definition().SetChartShowLegend(c.legend);
+        SetGoldenTable(kRibbonChart, 3, c.orientation, c.legend);
         Definition().SeriesEntry(1).glow = 0.2f;
         Definition().SeriesEntry(2).transparency = 0.5f;
-        Builder().BuildChart();
-        const auto path = folder / "ribbon.wrl";
-        ASSERT_TRUE(Builder().ExportChart(path.string())) << Builder().LastError();
-        const std::string world = ReadAll(path);
+        const std::string world = BuildAndExport("ribbon.wrl");
         EXPECT_TRUE(MatchesGolden(world, c.golden));
-
-        // One empty line between the closing of the group and the routes.
-        const auto lines = WorldLines(world);
-        const auto close = std::find(lines.begin(), lines.end(), "}");
-        ASSERT_GE(lines.end() - close, 3);
-        EXPECT_EQ(close[1], "");
-        EXPECT_EQ(close[2].rfind("ROUTE PlaneSensor1.", 0), 0u);
+        ExpectOneEmptyLineBeforeRoutes(world);
     }
 }
 

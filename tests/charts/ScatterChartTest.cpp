@@ -19,10 +19,7 @@ class ScatterChartTest : public ChartTest {
     std::vector<std::string> UnitLines(int index) {
         ScatterUnit unit(context);
         unit.SetIndex(index);
-        VrmlWriter out;
-        unit.Export(out);
-        EXPECT_FALSE(out.Failed()) << out.Error();
-        return WorldLines(out.Text());
+        return ExportedLines(unit);
     }
 };
 
@@ -206,11 +203,7 @@ TEST_F(ScatterChartTest, BuildLaysOutSeries) {
 TEST_F(ScatterChartTest, OneValuePerSeriesIsRefused) {
     Fill(context.primary, 1, 3, {1, 2, 3});
     SetDefinition(kScatterChart, 0);
-    Builder().BuildChart();
-    const auto path = folder / "scatter.wrl";
-    EXPECT_FALSE(Builder().ExportChart(path.string()));
-    EXPECT_FALSE(Builder().LastError().empty());
-    EXPECT_TRUE(FolderContents().empty());
+    ExpectBuildAndExportRefused("scatter.wrl");
 }
 
 TEST_F(ScatterChartTest, GoldenWorlds) {
@@ -225,25 +218,12 @@ TEST_F(ScatterChartTest, GoldenWorlds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
-        Definition().SetSeriesEntryCount(0);
-        Definition().SetChartOrientation(c.orientation);
-        SetDefinition(kScatterChart, 2);
-        Definition().SetChartShowLegend(c.legend);
+        SetGoldenTable(kScatterChart, 2, c.orientation, c.legend);
         Definition().SeriesEntry(1).transparency = 0.1f;
         Definition().SeriesEntry(2).glow = 0.5f;
-        Builder().BuildChart();
-        const auto path = folder / "scatter.wrl";
-        ASSERT_TRUE(Builder().ExportChart(path.string())) << Builder().LastError();
-        const std::string world = ReadAll(path);
+        const std::string world = BuildAndExport("scatter.wrl");
         EXPECT_TRUE(MatchesGolden(world, c.golden));
-
-        // One empty line between the closing of the group and the routes.
-        const auto lines = WorldLines(world);
-        const auto close = std::find(lines.begin(), lines.end(), "}");
-        ASSERT_GE(lines.end() - close, 3);
-        EXPECT_EQ(close[1], "");
-        EXPECT_EQ(close[2].rfind("ROUTE PlaneSensor1.", 0), 0u);
+        ExpectOneEmptyLineBeforeRoutes(world);
     }
 }
 
