@@ -120,21 +120,9 @@ TEST_F(AreaChartTest, BuildLaysOutSeriesRows) {
         SCOPED_TRACE(i);
         const auto k = static_cast<std::size_t>(i - 1);
         const auto& unit = Builder().Units()[k];
-        const auto& sensor = Builder().Sensors()[k];
-        const auto& transform = Builder().Transforms()[k];
         EXPECT_EQ(unit->Index(), i);
         EXPECT_DOUBLE_EQ(unit->Width(), 1);
-        EXPECT_EQ(transform->Index(), i);
-        EXPECT_DOUBLE_EQ(transform->Translation()->X(), 5);
-        EXPECT_DOUBLE_EQ(transform->Translation()->Z(), zs[k]);
-        EXPECT_NE(sensor->Offset(), transform->Translation());
-        EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), zs[k]);
-        EXPECT_DOUBLE_EQ(sensor->MinX(), 5);
-        EXPECT_DOUBLE_EQ(sensor->MaxX(), 20);
-        EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
-        ASSERT_EQ(transform->Children().size(), 2u);
-        EXPECT_EQ(transform->Children()[0], sensor);
-        EXPECT_EQ(transform->Children()[1], unit);
+        ExpectSlidingRow(Builder(), i, unit, 5, zs[k], 5, 20);
     }
 
     // Every build makes new units.
