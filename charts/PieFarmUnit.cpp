@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "charts/Outline.h"
 #include "charts/PieSlice.h"
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
@@ -108,19 +109,10 @@ double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) con
     out.Line(9, "}");
     out.Line(6, "}");
 
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor 0 0 0");
-    out.Line(12, "}");
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord USE Series", index_, "Slice", series, "Coord");
-    out.Line(12, "coordIndex [");
+    ExportOutlineBegin(
+        out, "Series" + std::to_string(index_) + "Slice" + std::to_string(series) + "Coord");
     ExportSliceOutlineIndices(out, segments);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportOutlineEnd(out);
     return angle;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ProgramContext.h"
+#include "charts/Outline.h"
 #include "charts/PieSlice.h"
 #include "charts/SeriesSwitch.h"
 #include "vrml/DataNames.h"
@@ -100,7 +101,9 @@ void PieUnit::Export(VrmlWriter& out) const {
     out.Line(12, "solid FALSE");
     out.Line(9, "}");
     out.Line(6, "}");
-    ExportOutline(out, s);
+    ExportOutlineBegin(out, "Series" + std::to_string(index_) + "Coord");
+    ExportSliceOutlineIndices(out, s.segments);
+    ExportOutlineEnd(out);
     ExportLabel(out, s);
     ExportSeriesSwitchEnd(out);
 }
@@ -129,22 +132,6 @@ void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
     }
     out.Line(12, "}");
     out.Line(9, "}");
-}
-
-void PieUnit::ExportOutline(VrmlWriter& out, const State& s) const {
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor 0 0 0");
-    out.Line(12, "}");
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord USE Series", index_, "Coord");
-    out.Line(12, "coordIndex [");
-    ExportSliceOutlineIndices(out, s.segments);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
 }
 
 void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {

@@ -59,7 +59,6 @@ class PieUnit : public VrmlNode {
 
     void ComputeDegrees();
     void ExportAppearance(VrmlWriter& out, const State& s) const;
-    void ExportOutline(VrmlWriter& out, const State& s) const;
     void ExportLabel(VrmlWriter& out, const State& s) const;
 
     ProgramContext& context_;

@@ -1,6 +1,9 @@
 #include "charts/SeriesSlabUnit.h"
 
+#include <string>
+
 #include "app/ProgramContext.h"
+#include "charts/Outline.h"
 #include "charts/SeriesSwitch.h"
 #include "vrml/DataNames.h"
 #include "vrml/VRMLDef.h"
@@ -45,24 +48,10 @@ void SeriesSlabUnit::Export(VrmlWriter& out) const {
     out.Line(12, "solid FALSE");
     out.Line(9, "}");
     out.Line(6, "}");
-    ExportOutline(out, m);
-    ExportSeriesSwitchEnd(out);
-}
-
-void SeriesSlabUnit::ExportOutline(VrmlWriter& out, int m) const {
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor 0 0 0");
-    out.Line(12, "}");
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord USE Series", index_, "Coord");
-    out.Line(12, "coordIndex [");
+    ExportOutlineBegin(out, "Series" + std::to_string(index_) + "Coord");
     ExportOutlineIndices(out, m);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportOutlineEnd(out);
+    ExportSeriesSwitchEnd(out);
 }
 
 double SeriesSlabUnit::ValueAt(int k) const {

@@ -41,8 +41,6 @@ class SeriesSlabUnit : public VrmlNode {
     int index_ = 0;
 
   private:
-    void ExportOutline(VrmlWriter& out, int m) const;
-
     const char* chartName_;
     bool counterClockwise_;
 };
