@@ -23,6 +23,20 @@ void VrmlWriter::Fail(std::string_view reason) {
     }
 }
 
+VrmlWriter& VrmlWriter::operator=(VrmlWriter&& other) noexcept {
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        open_ = std::move(other.open_);
+        end_ = std::exchange(other.end_, nullptr);
+        limit_ = std::exchange(other.limit_, nullptr);
+        failed_ = std::exchange(other.failed_, false);
+        error_ = std::move(other.error_);
+        other.blocks_.clear();
+        other.error_.clear();
+    }
+    return *this;
+}
+
 std::vector<std::string_view> VrmlWriter::Pieces() const {
     std::vector<std::string_view> pieces;
     pieces.reserve(blocks_.size() + 1);

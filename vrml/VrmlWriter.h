@@ -34,8 +34,9 @@ struct Quoted {
 class VrmlWriter {
   public:
     VrmlWriter() = default;
-    VrmlWriter(VrmlWriter&&) noexcept = default;
-    VrmlWriter& operator=(VrmlWriter&&) noexcept = default;
+    // A writer moved from is empty and can be written again.
+    VrmlWriter(VrmlWriter&& other) noexcept { *this = std::move(other); }
+    VrmlWriter& operator=(VrmlWriter&& other) noexcept;
     VrmlWriter(const VrmlWriter&) = delete;
     VrmlWriter& operator=(const VrmlWriter&) = delete;
 

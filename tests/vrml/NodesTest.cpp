@@ -112,6 +112,20 @@ TEST(VrmlWriterTest, EmptyWriterHasNoPieces) {
     EXPECT_TRUE(out.Pieces().empty());
 }
 
+// The text goes with the move; the writer left behind starts afresh in blocks of its own.
+TEST(VrmlWriterTest, MovedFromWriterIsEmptyAndWritable) {
+    VrmlWriter out;
+    out.Line(0, "first");
+    out.Fail("why");
+    VrmlWriter moved(std::move(out));
+    out.Line(0, "again");  // NOLINT(bugprone-use-after-move): moved-from writers are reusable
+    moved.Line(0, "second");
+    EXPECT_EQ(moved.Text(), "first\r\nsecond\r\n");
+    EXPECT_EQ(moved.Error(), "why");
+    EXPECT_EQ(out.Text(), "again\r\n");
+    EXPECT_FALSE(out.Failed());
+}
+
 TEST(ColorTest, ColorToRgbComponents) {
     const struct {
         std::int32_t color;
