@@ -63,8 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadVRD(firstIn, again)) {
         std::abort();
     }
+    // A definition that ends before "[GLOBAL]" never reads its data, so nothing checks its
+    // import settings against the data (a split of too few rows); once written it has that line
+    // and the data decides. Only definitions read alike both times must come back the same.
+    const bool dataReadOnlyAgain = context.primary.RowCount() == 0 && again.primary.RowCount() > 0;
     const std::string second = Written(again);
-    if (second != first) {
+    if (second != first && !dataReadOnlyAgain) {
         std::fprintf(stderr, "written again differs:\n%s\n----\n%s\n", first.c_str(),
                      second.c_str());
         std::abort();
