@@ -42,7 +42,7 @@ void BarUnit::Export(VrmlWriter& out) const {
     s.orientation = definition.ChartOrientation();
     s.pointCount = PointCount(s.orientation, context_.primary);
     if (s.pointCount < 2) {
-        out.Fail("Every series of the chart needs at least two data points.");
+        out.Fail(kTooFewPointsMessage);
         return;
     }
     s.spacing = definition.ChartWidth() / (s.pointCount - 1);

@@ -82,10 +82,10 @@ void FramedChartBuilder::ExportFraming(VrmlWriter& out) const {
 std::string FramedChartBuilder::ExportProblem() const {
     const int orientation = context_.definition->ChartOrientation();
     if (SeriesCount(orientation, context_.primary) < 1) {
-        return "The chart has no data series.";
+        return std::string(kNoSeriesMessage);
     }
     if (PointCount(orientation, context_.primary) < 2) {
-        return "Every series of the chart needs at least two data points.";
+        return std::string(kTooFewPointsMessage);
     }
     if (!context_.grid) {
         return "The chart has not been built yet.";

@@ -163,7 +163,7 @@ void SurfaceUnit::Export(VrmlWriter& out) const {
     s.series = std::min(SeriesCount(s.orientation, *s.drawn), s.layoutSeries);
     s.values = std::min(PointCount(s.orientation, *s.drawn), layoutValues);
     if (layoutValues < 2 || s.layoutSeries < 1) {
-        out.Fail("Every series of the chart needs at least two data points.");
+        out.Fail(kTooFewPointsMessage);
         return;
     }
     s.xStep = width_ / (layoutValues - 1);
