@@ -108,8 +108,8 @@ generate() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 status=0
-for spec in "200 0.25" "500 1.5"; do
-    set -- $spec
+for size_and_target in "200 0.25" "500 1.5"; do
+    set -- $size_and_target
     n=$1
     target=$2
     world="$work/surface-$n.wrl"
