@@ -9,6 +9,28 @@
 
 namespace plotvane {
 
+namespace {
+
+// As on the wizard's chart-attribute step: the data is scaled for the chart type and the Y
+// threshold follows its stored slider position on that scale, so a world regenerated from a
+// definition is the one the wizard writes.
+void ScaleAndPlaceThreshold(ProgramContext& context) {
+    WizardDriver& definition = *context.definition;
+    const int type = definition.CurChartType();
+    if (FindChartType(type) == nullptr) {
+        return;
+    }
+    if (!context.builder || context.builder->ChartType() != type) {
+        context.builder = CreateBuilder(type, context);
+    }
+    if (context.builder) {
+        context.builder->PreScaleData();
+    }
+    definition.RefreshThreshold();
+}
+
+}  // namespace
+
 bool ExportChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
     error.clear();
     const int type = context.definition->CurChartType();
@@ -39,6 +61,7 @@ bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::
         error = "Could not read the data file " + dataFile;
         return false;
     }
+    ScaleAndPlaceThreshold(context);
     return ExportChartWorld(context, worldPath, error);
 }
 
@@ -67,6 +90,7 @@ bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
         error = "Could not read the data file " + dataFile;
         return false;
     }
+    ScaleAndPlaceThreshold(context);
     return ExportChartWorld(context, worldPath, error);
 }
 

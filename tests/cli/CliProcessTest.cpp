@@ -14,6 +14,7 @@
 
 #include "app/ProgramContext.h"
 #include "charts/ChartBuilder.h"
+#include "charts/ChartPipeline.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/WizardDriver.h"
@@ -183,6 +184,15 @@ TEST_F(CliProcessTest, RenderOfEveryExampleMatchesTheInProcessWorld) {
         context.definition->SetWRLFileName(ownWorld);
         ASSERT_TRUE(context.builder->ExportChart(ownWorld)) << name;
         EXPECT_EQ(FirstDifference(ReadFile(cliWorld), ReadFile(ownWorld)), "") << name;
+
+        // The core's path from a definition file to its world writes the same bytes.
+        ProgramContext direct(settings, prompt, temp.Folder());
+        direct.definition->SetDataFileName(Example(data));
+        const std::string directWorld = temp.Folder() + name + "-direct.wrl";
+        std::string error;
+        ASSERT_TRUE(MakeChartWorldFromVRD(direct, vrd, directWorld, error))
+            << name << ": " << error;
+        EXPECT_EQ(FirstDifference(ReadFile(directWorld), ReadFile(ownWorld)), "") << name;
     }
 }
 
