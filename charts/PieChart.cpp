@@ -145,10 +145,7 @@ void VRMLPieChart::ExportTitle(VrmlWriter& out) const {
     out.Line(12, "children [");
     out.Line(12, "Shape {");
     out.Line(15, "appearance Appearance {");
-    out.Line(18, "material Material {");
-    out.Line(21, "diffuseColor ", color);
-    out.Line(21, "emissiveColor ", color);
-    out.Line(18, "}");
+    ExportSelfLitMaterial(out, 18, color);
     out.Line(15, "}");
     out.Line(15, "geometry Text {");
     out.Line(18, "string ", Quoted{title});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vrml/Format.h"
+#include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
 namespace plotvane {
@@ -93,10 +94,7 @@ void ExportSliceOutlineIndices(VrmlWriter& out, int segments) {
 void ExportSliceLabelText(VrmlWriter& out, const SliceLabelText& label) {
     out.Line(33, "Shape {");
     out.Line(36, "appearance Appearance {");
-    out.Line(39, "material Material {");
-    out.Line(42, "diffuseColor ", label.color);
-    out.Line(42, "emissiveColor ", label.color);
-    out.Line(39, "}");
+    ExportSelfLitMaterial(out, 39, label.color);
     out.Line(36, "}");
     out.Line(36, "geometry Text {");
     out.Line(39, "string ", label.strings);

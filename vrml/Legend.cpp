@@ -51,10 +51,7 @@ bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const WizardDriver
     out.Line(18, "Shape {");
     if (s.entry == 1) {
         out.Line(21, "appearance DEF LegendAppearance Appearance {");
-        out.Line(24, "material Material {");
-        out.Line(27, "diffuseColor ", s.headerColor);
-        out.Line(27, "emissiveColor ", s.headerColor);
-        out.Line(24, "}");
+        ExportSelfLitMaterial(out, 24, s.headerColor);
         out.Line(21, "}");
     } else {
         out.Line(21, "appearance USE LegendAppearance");

@@ -1,5 +1,7 @@
 #include "vrml/VRMLDef.h"
 
+#include "vrml/VrmlWriter.h"
+
 #include <cmath>
 
 namespace plotvane {
@@ -65,6 +67,13 @@ double EstimateTextWidth(std::string_view text, double size, std::string_view ch
 
 double EstimateTextHeight(double size) {
     return 0.6 * size;
+}
+
+void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color) {
+    out.Line(indent, "material Material {");
+    out.Line(indent + 3, "diffuseColor ", color);
+    out.Line(indent + 3, "emissiveColor ", color);
+    out.Line(indent, "}");
 }
 
 }  // namespace plotvane

@@ -21,6 +21,11 @@ RGBTriple ColorToRGB(std::int32_t color);
 // Each component times 255, rounded half to even and kept within 0..255 (not-a-number counts as 0).
 std::int32_t RGBToColor(const RGBTriple& rgb);
 
+class VrmlWriter;
+
+// A Material lit by its own colour: diffuse and emissive colour the same, at `indent`.
+void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color);
+
 // The number of characters of a text (UTF-8 sequences count once).
 int TextLength(std::string_view text);
 
