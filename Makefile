@@ -87,7 +87,7 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 format:
-	find app data vrml charts wizard cli controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find base data definition vrml charts wizard cli app viewer controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) out

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/ProgOptions.h"
-#include "app/SettingsStore.h"
-#include "app/UserPrompt.h"
+#include "base/ProgOptions.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 #include "data/DataCollection.h"
 #include "data/FileOp.h"
 

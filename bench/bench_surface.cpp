@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramContext.h"
-#include "charts/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "charts/ChartBuilder.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
-#include "wizard/ChartCatalog.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace {

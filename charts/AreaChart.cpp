@@ -1,8 +1,8 @@
 #include "charts/AreaChart.h"
 
-#include "app/ProgramContext.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -13,14 +13,14 @@ constexpr WorldFrameStyle kAreaFrame{.listSeries = true, .emptyLinesAfterGroup =
 
 }  // namespace
 
-VRMLAreaChart::VRMLAreaChart(ProgramContext& context) : FramedChartBuilder(context, kAreaFrame) {}
+VRMLAreaChart::VRMLAreaChart(ChartWorkspace& context) : FramedChartBuilder(context, kAreaFrame) {}
 
 int VRMLAreaChart::ChartType() const {
     return kAreaChart;
 }
 
 void VRMLAreaChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.definition->ChartHeight(), 0.1, 0.1);
+    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLAreaChart::BuildChart() {

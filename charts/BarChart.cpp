@@ -1,8 +1,8 @@
 #include "charts/BarChart.h"
 
-#include "app/ProgramContext.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -14,14 +14,14 @@ constexpr WorldFrameStyle kColumnFrame{
 
 }  // namespace
 
-VRMLBarChart::VRMLBarChart(ProgramContext& context) : FramedChartBuilder(context, kColumnFrame) {}
+VRMLBarChart::VRMLBarChart(ChartWorkspace& context) : FramedChartBuilder(context, kColumnFrame) {}
 
 int VRMLBarChart::ChartType() const {
     return kColumnChart;
 }
 
 void VRMLBarChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.definition->ChartHeight(), 0, 0.1);
+    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0, 0.1);
     context_.second.ScaleData(0, 0.75, 0, 0);
 }
 

@@ -1,13 +1,13 @@
 #include "charts/BarUnit.h"
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/SeriesSwitch.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -37,7 +37,7 @@ void ExportTransparencyLine(VrmlWriter& out, float transparency) {
 }  // namespace
 
 void BarUnit::Export(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
     s.pointCount = PointCount(s.orientation, context_.primary);
@@ -150,7 +150,7 @@ void BarUnit::ExportAppearance(VrmlWriter& out, const State& s, int j) const {
         out.Line(9, "appearance USE Series", index_, "Appearance");
         return;
     }
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
     out.Line(12, "material DEF Series", index_, "Material Material {");
     out.Line(15, "diffuseColor ", s.color);

@@ -4,23 +4,23 @@
 #include "charts/AreaChart.h"
 #include "charts/BarChart.h"
 #include "charts/ChartBuilder.h"
+#include "charts/FogCityChart.h"
+#include "charts/LobsterBayChart.h"
 #include "charts/PieChart.h"
 #include "charts/PieFarmChart.h"
 #include "charts/RibbonChart.h"
 #include "charts/ScatterChart.h"
-#include "charts/FogCityChart.h"
-#include "charts/LobsterBayChart.h"
 #include "charts/SurfaceChart.h"
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
 
 namespace plotvane {
 
 namespace {
 
-using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(ProgramContext&);
+using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(ChartWorkspace&);
 
 template <typename Builder>
-std::unique_ptr<ChartBuilder> Make(ProgramContext& context) {
+std::unique_ptr<ChartBuilder> Make(ChartWorkspace& context) {
     return std::make_unique<Builder>(context);
 }
 
@@ -30,21 +30,16 @@ struct BuilderRow {
 };
 
 constexpr BuilderRow kBuilders[] = {
-    {kAreaChart, &Make<VRMLAreaChart>},
-    {kColumnChart, &Make<VRMLBarChart>},
-    {kPieChart, &Make<VRMLPieChart>},
-    {kRibbonChart, &Make<VRMLRibbonChart>},
-    {kScatterChart, &Make<VRMLScatterChart>},
-    {kSurfaceChart, &Make<VRMLSurfaceChart>},
-    {kFogCityChart, &Make<VRMLFogCityChart>},
-    {kLobsterBuoyChart, &Make<VRMLLobsterBayChart>},
-    {kTankFarmChart, &Make<VRMLPieFarmChart>},
-    {kDualSurfaceChart, &Make<VRMLDualSurfaceChart>},
+    {kAreaChart, &Make<VRMLAreaChart>},        {kColumnChart, &Make<VRMLBarChart>},
+    {kPieChart, &Make<VRMLPieChart>},          {kRibbonChart, &Make<VRMLRibbonChart>},
+    {kScatterChart, &Make<VRMLScatterChart>},  {kSurfaceChart, &Make<VRMLSurfaceChart>},
+    {kFogCityChart, &Make<VRMLFogCityChart>},  {kLobsterBuoyChart, &Make<VRMLLobsterBayChart>},
+    {kTankFarmChart, &Make<VRMLPieFarmChart>}, {kDualSurfaceChart, &Make<VRMLDualSurfaceChart>},
 };
 
 }  // namespace
 
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ProgramContext& context) {
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ChartWorkspace& context) {
     for (const BuilderRow& row : kBuilders) {
         if (row.chartType == chartType) {
             return row.create(context);

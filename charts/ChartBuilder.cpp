@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "app/ProgramContext.h"
-#include "charts/AtomicFile.h"
+#include "base/AtomicFile.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/Background.h"
 #include "vrml/DataNames.h"
 #include "vrml/Grid.h"
@@ -14,7 +15,6 @@
 #include "vrml/Viewpoint.h"
 #include "vrml/VrmlWriter.h"
 #include "vrml/WorldFrame.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -44,7 +44,7 @@ void FramedChartBuilder::ExportWorld(VrmlWriter& out) const {
         out.Fail(problem);
         return;
     }
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     ExportWorldHeader(out, definition, context_.primary, style_.listSeries);
     Viewpoint(definition.ChartWidth(), definition.ChartHeight(), definition.ChartDepth())
         .Export(out);
@@ -73,14 +73,15 @@ void FramedChartBuilder::ExportChartNodes(VrmlWriter& out) const {
 }
 
 void FramedChartBuilder::ExportFraming(VrmlWriter& out) const {
-    context_.grid->Export(out);
-    if (context_.definition->ChartShowLegend()) {
-        Legend(context_).Export(out);
+    const ChartDefinition& definition = context_.Definition();
+    context_.grid->Export(out, definition, context_.primary, context_.GridPreferencesNow());
+    if (definition.ChartShowLegend()) {
+        Legend(definition, context_.primary).Export(out);
     }
 }
 
 std::string FramedChartBuilder::ExportProblem() const {
-    const int orientation = context_.definition->ChartOrientation();
+    const int orientation = context_.Definition().ChartOrientation();
     if (SeriesCount(orientation, context_.primary) < 1) {
         return std::string(kNoSeriesMessage);
     }
@@ -97,12 +98,12 @@ std::string FramedChartBuilder::ExportProblem() const {
 }
 
 bool FramedChartBuilder::BuiltForTheData() const {
-    const int series = SeriesCount(context_.definition->ChartOrientation(), context_.primary);
+    const int series = SeriesCount(context_.Definition().ChartOrientation(), context_.primary);
     return static_cast<int>(transforms_.size()) == series;
 }
 
 FramedChartBuilder::SeriesRows FramedChartBuilder::RowsForTheData() const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     SeriesRows rows;
     rows.series = SeriesCount(definition.ChartOrientation(), context_.primary);
     rows.values = PointCount(definition.ChartOrientation(), context_.primary);
@@ -142,7 +143,7 @@ void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<cons
 }
 
 void FramedChartBuilder::ReplaceGrid() {
-    context_.grid = std::make_unique<Grid>(context_);
+    context_.grid = std::make_unique<Grid>();
 }
 
 }  // namespace plotvane

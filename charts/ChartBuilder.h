@@ -10,7 +10,7 @@
 //
 // A new chart type is a class derived from FramedChartBuilder (or from ChartBuilder when its
 // world has a frame of its own) and one row in the table of BuilderRegistry.cpp. Builders reach
-// the chart definition through context_.definition each time: it is replaced when a chart
+// the chart definition through context_.Definition() each time: it is replaced when a chart
 // begins.
 #pragma once
 
@@ -23,7 +23,7 @@
 
 namespace plotvane {
 
-struct ProgramContext;
+struct ChartWorkspace;
 class PlaneSensor;
 class Transform;
 class VrmlWriter;
@@ -54,7 +54,7 @@ class ChartBuilder {
 
 // The builder of a chart type (0-9); null when there is none for that type. The builders are
 // listed in one table in BuilderRegistry.cpp.
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ProgramContext& context);
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ChartWorkspace& context);
 
 // How a builder's world differs from the column chart's frame.
 struct WorldFrameStyle {
@@ -82,7 +82,7 @@ class FramedChartBuilder : public ChartBuilder {
     const std::vector<std::shared_ptr<Transform>>& Transforms() const { return transforms_; }
 
   protected:
-    FramedChartBuilder(ProgramContext& context, WorldFrameStyle style)
+    FramedChartBuilder(ChartWorkspace& context, WorldFrameStyle style)
         : context_(context), style_(style) {}
 
     // The chart's own nodes. By default the transforms in order.
@@ -127,7 +127,7 @@ class FramedChartBuilder : public ChartBuilder {
     // Replaces the program-wide grid with a new one with default settings.
     void ReplaceGrid();
 
-    ProgramContext& context_;
+    ChartWorkspace& context_;
     WorldFrameStyle style_;
     // Rebuilt by every BuildChart.
     std::vector<std::shared_ptr<PlaneSensor>> sensors_;

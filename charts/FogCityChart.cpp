@@ -1,9 +1,9 @@
 #include "charts/FogCityChart.h"
 
-#include "app/ProgramContext.h"
 #include "charts/BarUnit.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -12,7 +12,7 @@ int VRMLFogCityChart::ChartType() const {
 }
 
 std::shared_ptr<const VrmlNode> VRMLFogCityChart::MakeRowUnit(int i, int series) const {
-    const double e = context_.definition->ChartDepth() / (3 * series);
+    const double e = context_.Definition().ChartDepth() / (3 * series);
     auto unit = std::make_shared<BarUnit>(context_);
     unit->SetWidth(e);
     unit->SetDepth(e);
@@ -21,7 +21,7 @@ std::shared_ptr<const VrmlNode> VRMLFogCityChart::MakeRowUnit(int i, int series)
 }
 
 double VRMLFogCityChart::RowDepth(int i, int series) const {
-    const double depth = context_.definition->ChartDepth();
+    const double depth = context_.Definition().ChartDepth();
     const double e = depth / (3 * series);
     return depth - (e + ((i - 1) * e * 2 + i * e));
 }

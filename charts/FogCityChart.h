@@ -9,7 +9,7 @@ namespace plotvane {
 
 class VRMLFogCityChart : public OverlaidSheetChart {
   public:
-    explicit VRMLFogCityChart(ProgramContext& context) : OverlaidSheetChart(context) {}
+    explicit VRMLFogCityChart(ChartWorkspace& context) : OverlaidSheetChart(context) {}
 
     int ChartType() const override;
 

@@ -1,9 +1,9 @@
 #include "charts/LobsterBayChart.h"
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/ScatterUnit.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -18,7 +18,7 @@ std::shared_ptr<const VrmlNode> VRMLLobsterBayChart::MakeRowUnit(int i, int /*se
 }
 
 double VRMLLobsterBayChart::RowDepth(int i, int series) const {
-    const double depth = context_.definition->ChartDepth();
+    const double depth = context_.Definition().ChartDepth();
     const double b = depth / (2 * series);
     return depth - (i - 1) * b * 2 - b;
 }

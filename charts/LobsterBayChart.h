@@ -8,7 +8,7 @@ namespace plotvane {
 
 class VRMLLobsterBayChart : public OverlaidSheetChart {
   public:
-    explicit VRMLLobsterBayChart(ProgramContext& context) : OverlaidSheetChart(context) {}
+    explicit VRMLLobsterBayChart(ChartWorkspace& context) : OverlaidSheetChart(context) {}
 
     int ChartType() const override;
 

@@ -1,10 +1,10 @@
 #include "charts/OverlaidSheetChart.h"
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/CommonScale.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/VRMLDef.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -16,15 +16,15 @@ constexpr WorldFrameStyle kOverlaidFrame{
 
 }  // namespace
 
-OverlaidSheetChart::OverlaidSheetChart(ProgramContext& context)
+OverlaidSheetChart::OverlaidSheetChart(ChartWorkspace& context)
     : FramedChartBuilder(context, kOverlaidFrame) {}
 
 bool OverlaidSheetChart::SheetShowsSecondData() const {
-    return context_.definition->CurSubChartType() == 1;
+    return context_.Definition().CurSubChartType() == 1;
 }
 
 void OverlaidSheetChart::PreScaleData() {
-    const double height = context_.definition->ChartHeight();
+    const double height = context_.Definition().ChartHeight();
     if (SheetShowsSecondData()) {
         ScaleOnCommonRange(context_.primary, context_.second, height);
     } else {
@@ -36,7 +36,7 @@ void OverlaidSheetChart::PreScaleData() {
 void OverlaidSheetChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int orientation = definition.ChartOrientation();
     builtSeries_ = SeriesCount(orientation, context_.primary);
     builtValues_ = PointCount(orientation, context_.primary);
@@ -71,7 +71,7 @@ void OverlaidSheetChart::ExportChartNodes(VrmlWriter& out) const {
 }
 
 bool OverlaidSheetChart::BuiltForTheData() const {
-    const int orientation = context_.definition->ChartOrientation();
+    const int orientation = context_.Definition().ChartOrientation();
     return sheetTransform_ && SeriesCount(orientation, context_.primary) == builtSeries_ &&
            PointCount(orientation, context_.primary) == builtValues_;
 }

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
+#include "base/Helpers.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Legend.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -21,9 +21,22 @@ namespace {
 // One empty line between the group and the routes.
 constexpr WorldFrameStyle kPieFrame{.listSeries = true, .emptyLinesAfterGroup = 1, .routes = true};
 
+// The legend as the workspace's definition and data are when it is written, not when it was
+// built.
+class WorkspaceLegend : public VrmlNode {
+  public:
+    explicit WorkspaceLegend(ChartWorkspace& context) : context_(context) {}
+    void Export(VrmlWriter& out) const override {
+        Legend(context_.Definition(), context_.primary).Export(out);
+    }
+
+  private:
+    ChartWorkspace& context_;
+};
+
 }  // namespace
 
-VRMLPieChart::VRMLPieChart(ProgramContext& context) : FramedChartBuilder(context, kPieFrame) {}
+VRMLPieChart::VRMLPieChart(ChartWorkspace& context) : FramedChartBuilder(context, kPieFrame) {}
 
 int VRMLPieChart::ChartType() const {
     return kPieChart;
@@ -34,7 +47,7 @@ void VRMLPieChart::PreScaleData() {}
 void VRMLPieChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
     const double width = definition.ChartWidth();
     const double height = definition.ChartHeight();
@@ -81,7 +94,7 @@ void VRMLPieChart::BuildChart() {
         legendTransform_ = std::make_shared<Transform>();
         legendTransform_->SetIndex(n + 2);
         legendTransform_->SetTranslation(NewSFVec3f(0, 0, width / 2));
-        legendTransform_->AddChild(std::make_shared<Legend>(context_));
+        legendTransform_->AddChild(std::make_shared<WorkspaceLegend>(context_));
     }
 }
 
@@ -90,14 +103,14 @@ void VRMLPieChart::ExportChartNodes(VrmlWriter& out) const {
 }
 
 void VRMLPieChart::ExportFraming(VrmlWriter& out) const {
-    if (legendTransform_ && context_.definition->ChartShowLegend()) {
+    if (legendTransform_ && context_.Definition().ChartShowLegend()) {
         legendTransform_->Export(out);
     }
     ExportTitle(out);
 }
 
 std::string VRMLPieChart::ExportProblem() const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
     if (n < 1) {
         return std::string(kNoSeriesMessage);
@@ -121,7 +134,7 @@ std::string VRMLPieChart::ExportProblem() const {
 }
 
 void VRMLPieChart::ExportTitle(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const std::string title = definition.ChartTitle();
     if (TrimSpaces(title).empty()) {
         return;

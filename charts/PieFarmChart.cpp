@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/ProgramContext.h"
-#include "app/UserPrompt.h"
+#include "base/UserPrompt.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Grid.h"
 #include "vrml/Transform.h"
 #include "vrml/VRMLDef.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -46,7 +46,7 @@ TankGrid TankGridFor(int tanks) {
     return grid;
 }
 
-VRMLPieFarmChart::VRMLPieFarmChart(ProgramContext& context)
+VRMLPieFarmChart::VRMLPieFarmChart(ChartWorkspace& context)
     : FramedChartBuilder(context, kTankFarmFrame) {}
 
 int VRMLPieFarmChart::ChartType() const {
@@ -61,7 +61,7 @@ void VRMLPieFarmChart::PreScaleData() {
 void VRMLPieFarmChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int orientation = definition.ChartOrientation();
     const int option = definition.CurSubChartType();
     const double width = definition.ChartWidth();
@@ -140,7 +140,7 @@ std::string VRMLPieFarmChart::ExportProblem() const {
     if (!problem.empty()) {
         return problem;
     }
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     if (units_.empty()) {
         return definition.CurSubChartType() == kTankHeightSecondData
                    ? "The tank heights come from the second set of data, which is empty."
@@ -151,7 +151,7 @@ std::string VRMLPieFarmChart::ExportProblem() const {
 
 bool VRMLPieFarmChart::BuiltForTheData() const {
     // Before the first build the export names what is missing instead.
-    const int tanks = TankCount(context_.definition->ChartOrientation(), context_.primary);
+    const int tanks = TankCount(context_.Definition().ChartOrientation(), context_.primary);
     return static_cast<int>(units_.size()) <= tanks;
 }
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/Outline.h"
 #include "charts/PieSlice.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -33,7 +33,7 @@ struct PieFarmUnit::State {
 };
 
 void PieFarmUnit::Export(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const DataCollection& primary = context_.primary;
     State s;
     s.orientation = definition.ChartOrientation();
@@ -73,7 +73,7 @@ void PieFarmUnit::Export(VrmlWriter& out) const {
 }
 
 double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const RGBTriple color = ColorToRGB(definition.SeriesColor(series));
     const double angle = s.ValueOf(context_.primary, index_, series) / s.total * kFullTurn;
     if (angle == 0) {
@@ -117,7 +117,7 @@ double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) con
 }
 
 void PieFarmUnit::ExportLabel(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const RGBTriple color = ColorToRGB(definition.ChartHeaderFontColor());
     const double size =
         (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;

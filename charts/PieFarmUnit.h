@@ -7,12 +7,12 @@
 
 namespace plotvane {
 
-struct ProgramContext;
+struct ChartWorkspace;
 
 class PieFarmUnit : public VrmlNode {
   public:
     // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit PieFarmUnit(ProgramContext& context) : context_(context) {}
+    explicit PieFarmUnit(ChartWorkspace& context) : context_(context) {}
 
     // The height of the tank along y.
     double Width() const { return width_; }
@@ -37,7 +37,7 @@ class PieFarmUnit : public VrmlNode {
     double ExportSlice(VrmlWriter& out, const State& s, int series) const;
     void ExportLabel(VrmlWriter& out) const;
 
-    ProgramContext& context_;
+    ChartWorkspace& context_;
     double width_ = 3.5;
     double radius_ = 3.5;
     int index_ = 0;

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/Outline.h"
 #include "charts/PieSlice.h"
 #include "charts/SeriesSwitch.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -48,12 +48,12 @@ void PieUnit::SetIndex(int index) {
 void PieUnit::ComputeDegrees() {
     const DataCollection& primary = context_.primary;
     const double total = primary.dataSum();
-    const int orientation = context_.definition->ChartOrientation();
+    const int orientation = context_.Definition().ChartOrientation();
     degrees_ = total != 0 ? SeriesSum(orientation, primary, index_) / total * kFullTurn : 0;
 }
 
 double PieUnit::ExportHeight() const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     if (definition.CurChartType() != kPieChart || definition.CurSubChartType() != kPieWedgeHeight) {
         return width_;
     }
@@ -69,7 +69,7 @@ void PieUnit::Export(VrmlWriter& out) const {
     if (degrees_ < kThinnestSlice) {
         return;
     }
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     State s;
     s.option = definition.CurChartType() == kPieChart ? definition.CurSubChartType() : -1;
     if (PieOptionUsesSecondData(s.option) && context_.second.dataSum() == 0) {
@@ -109,7 +109,7 @@ void PieUnit::Export(VrmlWriter& out) const {
 }
 
 void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const bool mapGlow = s.option == kPieGlow || s.option == kPieGlowAndTransparency;
     const bool mapTransparency =
         s.option == kPieTransparency || s.option == kPieGlowAndTransparency;
@@ -135,7 +135,7 @@ void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
 }
 
 void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const double size =
         (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;
     // Half the slice angle, by way of the segments.

@@ -1,8 +1,8 @@
 #include "charts/RibbonChart.h"
 
-#include "app/ProgramContext.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -14,7 +14,7 @@ constexpr WorldFrameStyle kRibbonFrame{
 
 }  // namespace
 
-VRMLRibbonChart::VRMLRibbonChart(ProgramContext& context)
+VRMLRibbonChart::VRMLRibbonChart(ChartWorkspace& context)
     : FramedChartBuilder(context, kRibbonFrame) {}
 
 int VRMLRibbonChart::ChartType() const {
@@ -22,7 +22,7 @@ int VRMLRibbonChart::ChartType() const {
 }
 
 void VRMLRibbonChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.definition->ChartHeight(), 0.1, 0.1);
+    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLRibbonChart::BuildChart() {

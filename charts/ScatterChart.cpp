@@ -1,8 +1,8 @@
 #include "charts/ScatterChart.h"
 
-#include "app/ProgramContext.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
@@ -14,7 +14,7 @@ constexpr WorldFrameStyle kScatterFrame{
 
 }  // namespace
 
-VRMLScatterChart::VRMLScatterChart(ProgramContext& context)
+VRMLScatterChart::VRMLScatterChart(ChartWorkspace& context)
     : FramedChartBuilder(context, kScatterFrame) {}
 
 int VRMLScatterChart::ChartType() const {
@@ -22,7 +22,7 @@ int VRMLScatterChart::ChartType() const {
 }
 
 void VRMLScatterChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.definition->ChartHeight(), 0.1, 0.1);
+    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLScatterChart::BuildChart() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/SeriesSwitch.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -24,7 +24,7 @@ struct ScatterUnit::State {
 };
 
 void ScatterUnit::Export(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
     s.valueCount = PointCount(s.orientation, context_.primary);
@@ -43,7 +43,7 @@ void ScatterUnit::Export(VrmlWriter& out) const {
 }
 
 void ScatterUnit::ExportMarkers(VrmlWriter& out, const State& s) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
         out.Line(18, "Transform {");
@@ -80,7 +80,7 @@ void ScatterUnit::ExportMarkerGeometry(VrmlWriter& out, int k) const {
         out.Line(24, "geometry USE ScatterShape", index_);
         return;
     }
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const double a = definition.ChartWidth() / 20;
     const double b = definition.ChartHeight() / 20;
     const double c = definition.ChartDepth() / 20;

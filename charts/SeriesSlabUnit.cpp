@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/Outline.h"
 #include "charts/SeriesSwitch.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
 void SeriesSlabUnit::Export(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int m = PointCount(definition.ChartOrientation(), context_.primary);
     const double spacing = definition.ChartWidth() / (m - 1);
     const RGBTriple color = ColorToRGB(definition.SeriesColor(index_));
@@ -56,8 +56,8 @@ void SeriesSlabUnit::Export(VrmlWriter& out) const {
 
 double SeriesSlabUnit::ValueAt(int k) const {
     const DataCollection& data = context_.primary;
-    return context_.definition->ChartOrientation() == 1 ? data.DataAt(k, index_)
-                                                        : data.DataAt(index_, k);
+    return context_.Definition().ChartOrientation() == 1 ? data.DataAt(k, index_)
+                                                         : data.DataAt(index_, k);
 }
 
 }  // namespace plotvane

@@ -1,12 +1,12 @@
 #include "charts/SurfaceChart.h"
 
-#include "app/ProgramContext.h"
+#include "charts/ChartWorkspace.h"
 #include "charts/CommonScale.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Transform.h"
 #include "vrml/VRMLDef.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -22,9 +22,9 @@ constexpr int kDefinedSecond = 6;
 
 }  // namespace
 
-VRMLSurfaceChart::VRMLSurfaceChart(ProgramContext& context) : VRMLSurfaceChart(context, false) {}
+VRMLSurfaceChart::VRMLSurfaceChart(ChartWorkspace& context) : VRMLSurfaceChart(context, false) {}
 
-VRMLSurfaceChart::VRMLSurfaceChart(ProgramContext& context, bool dual)
+VRMLSurfaceChart::VRMLSurfaceChart(ChartWorkspace& context, bool dual)
     : FramedChartBuilder(context, kSurfaceFrame), dual_(dual) {}
 
 int VRMLSurfaceChart::ChartType() const {
@@ -32,7 +32,7 @@ int VRMLSurfaceChart::ChartType() const {
 }
 
 void VRMLSurfaceChart::PreScaleData() {
-    const double height = context_.definition->ChartHeight();
+    const double height = context_.Definition().ChartHeight();
     context_.primary.ScaleData(0, height, 0.1, 0.1);
     context_.second.ScaleData(0, height, 0.1, 0.1);
 }
@@ -40,7 +40,7 @@ void VRMLSurfaceChart::PreScaleData() {
 void VRMLSurfaceChart::BuildChart() {
     PreScaleData();
 
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     const int orientation = definition.ChartOrientation();
     builtSeries_ = SeriesCount(orientation, context_.primary);
     builtValues_ = PointCount(orientation, context_.primary);
@@ -70,8 +70,8 @@ std::string VRMLSurfaceChart::ExportProblem() const {
     if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
         return problem;
     }
-    const int option = context_.definition->CurSubChartType();
-    const bool needsSecond = dual_ || (context_.definition->CurChartType() == kSurfaceChart &&
+    const int option = context_.Definition().CurSubChartType();
+    const bool needsSecond = dual_ || (context_.Definition().CurChartType() == kSurfaceChart &&
                                        (option == kGradientSecond || option == kDefinedSecond));
     if (needsSecond && IsEmptyData(context_.second)) {
         return "The chart needs the second data set, which is empty.";
@@ -80,12 +80,12 @@ std::string VRMLSurfaceChart::ExportProblem() const {
 }
 
 bool VRMLSurfaceChart::BuiltForTheData() const {
-    const int orientation = context_.definition->ChartOrientation();
+    const int orientation = context_.Definition().ChartOrientation();
     return !transforms_.empty() && SeriesCount(orientation, context_.primary) == builtSeries_ &&
            PointCount(orientation, context_.primary) == builtValues_;
 }
 
-VRMLDualSurfaceChart::VRMLDualSurfaceChart(ProgramContext& context)
+VRMLDualSurfaceChart::VRMLDualSurfaceChart(ChartWorkspace& context)
     : VRMLSurfaceChart(context, true) {}
 
 int VRMLDualSurfaceChart::ChartType() const {
@@ -93,7 +93,7 @@ int VRMLDualSurfaceChart::ChartType() const {
 }
 
 void VRMLDualSurfaceChart::PreScaleData() {
-    ScaleOnCommonRange(context_.primary, context_.second, context_.definition->ChartHeight());
+    ScaleOnCommonRange(context_.primary, context_.second, context_.Definition().ChartHeight());
 }
 
 }  // namespace plotvane

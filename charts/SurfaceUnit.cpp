@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/ProgramContext.h"
-#include "charts/RealText.h"
+#include "base/RealText.h"
+#include "charts/ChartWorkspace.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -149,7 +149,7 @@ int SurfaceLevel(double value, double height) {
 }
 
 void SurfaceUnit::Export(VrmlWriter& out) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
     s.chartType = definition.CurChartType();
@@ -335,7 +335,7 @@ void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {
 }
 
 void SurfaceUnit::ExportSeriesColors(VrmlWriter& out, const State& s) const {
-    const WizardDriver& definition = *context_.definition;
+    const ChartDefinition& definition = context_.Definition();
     for (int i = s.series; i >= 1; --i) {
         out.Line(15, ColorToRGB(definition.SeriesColor(i)), i == s.series ? "" : ", ");
     }
@@ -356,7 +356,7 @@ void SurfaceUnit::ExportSeriesColorIndices(VrmlWriter& out, const State& s) cons
 void SurfaceUnit::ExportPaletteColors(VrmlWriter& out, const State& s) const {
     const bool gradient = s.option == kGradientColor || s.option == kGradientSecond;
     const std::array<std::int32_t, 12> palette =
-        gradient ? BuildGradientPalette(context_.definition->PrimarySurfaceColor())
+        gradient ? BuildGradientPalette(context_.Definition().PrimarySurfaceColor())
                  : BuildDefinedPalette();
     for (int e = 1; e <= 12; ++e) {
         out.Line(15, ColorToRGB(palette[static_cast<std::size_t>(e - 1)]),

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <tuple>
 
-#include "app/Helpers.h"
-#include "wizard/ChartCatalog.h"
+#include "base/Helpers.h"
+#include "definition/ChartCatalog.h"
 
 #ifdef PLOTVANE_CLI_QT_SETTINGS
 #include "app/qt/QtSettingsStore.h"

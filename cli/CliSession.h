@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/ProgramContext.h"
-#include "app/SettingsStore.h"
-#include "app/UserPrompt.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 #include "cli/CliFailure.h"
+#include "wizard/ProgramContext.h"
 
 namespace plotvane::cli {
 

@@ -4,13 +4,13 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Helpers.h"
-#include "app/ProgOptions.h"
+#include "base/Helpers.h"
+#include "base/ProgOptions.h"
 #include "charts/ChartBuilder.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "cli/CliSession.h"
-#include "data/ImportPipeline.h"
+#include "wizard/ImportPipeline.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Helpers.h"
-#include "app/UserPrompt.h"
+#include "base/Helpers.h"
+#include "base/UserPrompt.h"
 #include "charts/ChartBuilder.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
-#include "wizard/VrdFile.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 

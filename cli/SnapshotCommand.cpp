@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/viewer/WorldPicture.h"
+#include "viewer/WorldPicture.h"
 
 namespace plotvane::cli {
 namespace {

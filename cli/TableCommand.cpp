@@ -5,13 +5,13 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
 #include "data/DataCollection.h"
-#include "data/ImportPipeline.h"
-#include "wizard/VrdFile.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 

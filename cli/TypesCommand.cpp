@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
 
 namespace plotvane::cli {
 

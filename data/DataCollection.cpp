@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/ProgOptions.h"
+#include "base/ProgOptions.h"
 
 namespace plotvane {
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Helpers.h"
-#include "app/ProgOptions.h"
-#include "app/UserPrompt.h"
+#include "base/Helpers.h"
+#include "base/ProgOptions.h"
+#include "base/UserPrompt.h"
 #include "data/DataCollection.h"
 
 namespace plotvane {

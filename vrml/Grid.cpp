@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "data/DataCollection.h"
+#include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane {
 
@@ -177,11 +178,13 @@ void ThresholdBar(VrmlWriter& out, const char* comment, double tx, double ty, do
     out.Line(9, "}");
 }
 
-void ExportThreshold(VrmlWriter& out, const GridState& g, ProgramContext& context) {
+void ExportThreshold(VrmlWriter& out, const GridState& g, const ChartDefinition& definition,
+                     const DataCollection& data, std::int32_t thresholdColor) {
     const double radius = ((g.x + g.h) + g.d) / 3 / 100;
-    const RGBTriple color = ColorToRGB(context.options.YThresholdColor());
-    const double threshold = context.definition->YThreshold();
-    const double yt = context.primary.ScaleValue(threshold);
+    const RGBTriple color = ColorToRGB(thresholdColor);
+    // Before the wizard shows a threshold value the threshold stands at the smallest value.
+    const double threshold = definition.YThresholdValue().value_or(data.RawMinValue());
+    const double yt = data.ScaleValue(threshold);
 
     ThresholdBar(out, "# the y indicator on the z axis", 0, yt, g.d / 2, true, radius, g.d, color);
     ThresholdBar(out, "# the y indicator on the x axis", g.x / 2, yt, 0, false, radius, g.x, color);
@@ -208,10 +211,7 @@ void ExportThreshold(VrmlWriter& out, const GridState& g, ProgramContext& contex
     out.EmptyLine();
 }
 
-void ExportScales(VrmlWriter& out, GridState& g, ProgramContext& context) {
-    DataCollection& data = context.primary;
-    const int orientation = context.definition->ChartOrientation();
-
+void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orientation) {
     // Values up the Y axis, from the top interval down; the bottom of the scale has no label.
     out.EmptyLine();
     out.Line(6, "# The labels for the Y axis");
@@ -340,7 +340,7 @@ void SideHeaderBody(VrmlWriter& out, const GridState& g, const char* innerDef,
     out.EmptyLine();
 }
 
-void ExportHeaders(VrmlWriter& out, const GridState& g, const WizardDriver& definition) {
+void ExportHeaders(VrmlWriter& out, const GridState& g, const ChartDefinition& definition) {
     if (const std::string header = definition.ChartYHeader(); !header.empty()) {
         const double w = LabelWidth(g, g.longestY);
         out.EmptyLine();
@@ -385,7 +385,7 @@ void ExportHeaders(VrmlWriter& out, const GridState& g, const WizardDriver& defi
     }
 }
 
-void ExportTitle(VrmlWriter& out, const GridState& g, const WizardDriver& definition) {
+void ExportTitle(VrmlWriter& out, const GridState& g, const ChartDefinition& definition) {
     out.Line(9, "# the title");
     out.Line(9, "Transform {");
     out.Line(12, "translation ", g.x / 2, " ", EstimateTextHeight(g.titleSize) + g.h + 0.2,
@@ -410,13 +410,8 @@ void ExportTitle(VrmlWriter& out, const GridState& g, const WizardDriver& defini
 
 }  // namespace
 
-void Grid::Export(VrmlWriter& out) const {
-    if (!context_.definition) {
-        out.Fail("There is no chart definition to write.");
-        return;
-    }
-    const WizardDriver& definition = *context_.definition;
-    DataCollection& data = context_.primary;
+void Grid::Export(VrmlWriter& out, const ChartDefinition& definition, DataCollection& data,
+                  const GridPreferences& preferences) const {
     const int orientation = definition.ChartOrientation();
 
     GridState g;
@@ -443,8 +438,8 @@ void Grid::Export(VrmlWriter& out) const {
     g.intervals = yIntervalCount_;
     g.bottomLines = showBottomLines_;
     // A step below 1 would never get past the first data point.
-    g.k = context_.options.LabelAutoDetect() ? std::max(g.m / 8, 1)
-                                             : std::max(context_.options.XLabelSpacing(), 1);
+    g.k =
+        preferences.labelAutoDetect ? std::max(g.m / 8, 1) : std::max(preferences.xLabelSpacing, 1);
     g.font = definition.ChartFont();
 
     g.titleColor = ColorToRGB(definition.ChartTitleFontColor());
@@ -459,10 +454,10 @@ void Grid::Export(VrmlWriter& out) const {
     ExportLineGrid(out, g, definition.ShowVerticalGridLines(),
                    definition.ShowHorizontalGridLines());
     if (definition.UseYThreshold()) {
-        ExportThreshold(out, g, context_);
+        ExportThreshold(out, g, definition, data, preferences.thresholdColor);
     }
     if (definition.CurChartType() != kTankFarmChart) {
-        ExportScales(out, g, context_);
+        ExportScales(out, g, data, orientation);
         ExportHeaders(out, g, definition);
     }
     ExportTitle(out, g, definition);

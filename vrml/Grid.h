@@ -3,18 +3,24 @@
 // the title. Positions follow from the chart's size and the shape of the primary data set.
 #pragma once
 
-#include "vrml/VrmlNode.h"
+#include <cstdint>
 
 namespace plotvane {
 
-struct ProgramContext;
+class DataCollection;
+class VrmlWriter;
+struct ChartDefinition;
 
-class Grid : public VrmlNode {
+// The preferences the grid follows.
+struct GridPreferences {
+    bool labelAutoDetect = true;  // one x label for every eighth data point
+    int xLabelSpacing = 1;        // otherwise one for every this many
+    std::int32_t thresholdColor = 0;
+};
+
+// The grid's own settings; what it frames is given to Export.
+class Grid {
   public:
-    // Reads the chart definition, the primary data set and the preferences of `context` when it
-    // is exported.
-    explicit Grid(ProgramContext& context) : context_(context) {}
-
     // The number of equal value intervals up the Y axis.
     int YIntervalCount() const { return yIntervalCount_; }
     void SetYIntervalCount(int count) { yIntervalCount_ = count; }
@@ -22,12 +28,13 @@ class Grid : public VrmlNode {
     bool ShowBottomLines() const { return showBottomLines_; }
     void SetShowBottomLines(bool show) { showBottomLines_ = show; }
 
+    // Writes the grid framing the chart of `definition` over the primary data set `data`.
     // Fails the export when the data set has no series, fewer than two data points per series
     // (their spacing would divide by zero) or when YIntervalCount is below 1.
-    void Export(VrmlWriter& out) const override;
+    void Export(VrmlWriter& out, const ChartDefinition& definition, DataCollection& data,
+                const GridPreferences& preferences) const;
 
   private:
-    ProgramContext& context_;
     int yIntervalCount_ = 5;
     bool showBottomLines_ = true;
 };

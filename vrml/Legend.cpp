@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/ProgramContext.h"
+#include "data/DataCollection.h"
+#include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
@@ -22,7 +23,7 @@ struct LegendState {
     int entry = 1;  // number of the next entry written
 };
 
-void ComputeLegendSizes(LegendState& s, const WizardDriver& definition) {
+void ComputeLegendSizes(LegendState& s, const ChartDefinition& definition) {
     const double a =
         (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3;
     s.textSize = a * 0.4 / 5;
@@ -31,7 +32,7 @@ void ComputeLegendSizes(LegendState& s, const WizardDriver& definition) {
 }
 
 // Writes the entry of series i with the number s.entry; false when the series has no name.
-bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const WizardDriver& definition,
+bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const ChartDefinition& definition,
                        DataCollection& data, int i) {
     std::string name = definition.SeriesDescription(i);
     if (name.empty()) {
@@ -99,12 +100,8 @@ bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const WizardDriver
 }  // namespace
 
 void Legend::Export(VrmlWriter& out) const {
-    if (!context_.definition) {
-        out.Fail("There is no chart definition to write.");
-        return;
-    }
-    const WizardDriver& definition = *context_.definition;
-    DataCollection& data = context_.primary;
+    const ChartDefinition& definition = definition_;
+    DataCollection& data = data_;
 
     LegendState s;
     s.orientation = definition.ChartOrientation();

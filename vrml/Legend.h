@@ -6,12 +6,15 @@
 
 namespace plotvane {
 
-struct ProgramContext;
+class DataCollection;
+struct ChartDefinition;
 
 class Legend : public VrmlNode {
   public:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit Legend(ProgramContext& context) : context_(context) {}
+    // The legend of the chart of `definition` over the primary data set `data`; both are read
+    // when it is exported.
+    Legend(const ChartDefinition& definition, DataCollection& data)
+        : definition_(definition), data_(data) {}
 
     // A series without a description and without a data name gets no entry; the entries after
     // it close up. Fails the export with fewer than two data points per series (the legend's
@@ -19,7 +22,8 @@ class Legend : public VrmlNode {
     void Export(VrmlWriter& out) const override;
 
   private:
-    ProgramContext& context_;
+    const ChartDefinition& definition_;
+    DataCollection& data_;
 };
 
 }  // namespace plotvane

@@ -1,6 +1,6 @@
 #include "wizard/ChartControls.h"
 
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
 
 namespace plotvane {
 

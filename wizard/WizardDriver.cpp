@@ -5,49 +5,18 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
-#include "app/UserPrompt.h"
+#include "base/Helpers.h"
+#include "base/NumberText.h"
+#include "base/UserPrompt.h"
 #include "charts/ChartBuilder.h"
-#include "vrml/Format.h"
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
+#include "wizard/ProgramContext.h"
 
 namespace plotvane {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-// The 13 default series colours as red, green, blue.
-constexpr std::array<std::array<int, 3>, 13> kPalette{{
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-}};
-
-double ListValue(std::string_view text) {
-    double value = 0;
-    ParseNumber(text, value);
-    return value;
-}
-
-// The value of list position `index` of a transparency or glow list; -1 when none is selected.
-float FractionAt(int index) {
-    if (index < 0 || index >= static_cast<int>(kFractionValues.size())) {
-        return -1.0f;
-    }
-    return static_cast<float>(ListValue(kFractionValues[static_cast<std::size_t>(index)]));
-}
 
 int ClosestFraction(double value) {
     static const std::vector<std::string> list(kFractionValues.begin(), kFractionValues.end());
@@ -103,11 +72,6 @@ void RenameColumn(DataCollection& data, int column, const std::string& name) {
 
 }  // namespace
 
-std::int32_t DefaultSeriesColor(int series) {
-    const auto& rgb = kPalette[static_cast<std::size_t>(((series % 13) + 13) % 13)];
-    return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
-}
-
 std::string FormatThresholdNumber(double value) {
     const bool exponent = value >= 1000000.0 || (value != 0.0 && std::fabs(value) <= 0.00001);
     return FormatPattern(value, exponent ? "0.00E+00" : "##########0.00");
@@ -115,97 +79,18 @@ std::string FormatThresholdNumber(double value) {
 
 WizardDriver::WizardDriver(ProgramContext& context) : context_(context) {}
 
-// ---- Getters ----
-
-double WizardDriver::ChartWidth() const {
-    return ListValue(kDimensionChoices[static_cast<std::size_t>(widthIndex_)]);
-}
-
-double WizardDriver::ChartHeight() const {
-    return ListValue(kDimensionChoices[static_cast<std::size_t>(heightIndex_)]);
-}
-
-double WizardDriver::ChartDepth() const {
-    return ListValue(kDimensionChoices[static_cast<std::size_t>(depthIndex_)]);
-}
-
-std::string WizardDriver::ChartFont() const {
-    return std::string(kFontKeys[static_cast<std::size_t>(fontIndex_)]);
-}
-
-std::int32_t WizardDriver::ChartGridLineColor() const {
-    return ChartColorValue(chartType_ == kTankFarmChart ? ChartColor::TankFarmGridLine
-                                                        : ChartColor::GridLine);
-}
-
-std::string WizardDriver::ChartXHeader() const {
-    return TrimSpaces(xHeader_);
-}
-std::string WizardDriver::ChartYHeader() const {
-    return TrimSpaces(yHeader_);
-}
-std::string WizardDriver::ChartZHeader() const {
-    return TrimSpaces(zHeader_);
-}
-
 double WizardDriver::YThreshold() const {
-    double value = 0;
-    if (ParseNumber(valueText_, value)) {
-        return value;
-    }
-    return context_.primary.RawMinValue();
-}
-
-std::string WizardDriver::SeriesName(int i) const {
-    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).name : std::string();
-}
-
-std::string WizardDriver::SeriesDescription(int i) const {
-    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).description : std::string();
-}
-
-std::int32_t WizardDriver::SeriesColor(int i) const {
-    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).color : 0;
-}
-
-float WizardDriver::SeriesTransparency(int i) const {
-    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).transparency : -1.0f;
-}
-
-float WizardDriver::SeriesGlow(int i) const {
-    return i >= 1 && i <= SeriesEntryCount() ? SeriesEntry(i).glow : -1.0f;
-}
-
-std::string WizardDriver::markerName(int i) const {
-    return i >= 1 && i <= static_cast<int>(markerList_.size())
-               ? markerList_[static_cast<std::size_t>(i - 1)]
-               : std::string();
-}
-
-float WizardDriver::PrimarySurfaceTransparency() const {
-    return surfaces_[0].transparencyOn ? FractionAt(surfaces_[0].transparencyIndex) : -1.0f;
-}
-
-float WizardDriver::PrimarySurfaceGlow() const {
-    return surfaces_[0].glowOn ? FractionAt(surfaces_[0].glowIndex) : -1.0f;
-}
-
-float WizardDriver::SecondarySurfaceTransparency() const {
-    return surfaces_[1].transparencyOn ? FractionAt(surfaces_[1].transparencyIndex) : -1.0f;
-}
-
-float WizardDriver::SecondarySurfaceGlow() const {
-    return surfaces_[1].glowOn ? FractionAt(surfaces_[1].glowIndex) : -1.0f;
+    return def_.YThresholdValue().value_or(context_.primary.RawMinValue());
 }
 
 // ---- Chart type and option ----
 
 bool WizardDriver::SetCurChartType(int type) {
     const ChartTypeInfo* info = FindChartType(type);
-    if (info == nullptr || type == chartType_) {
-        return type == chartType_;
+    if (info == nullptr || type == def_.chartType) {
+        return type == def_.chartType;
     }
-    if (type == kDualSurfaceChart && !import_.splitData) {
+    if (type == kDualSurfaceChart && !def_.import.splitData) {
         if (context_.primary.RowCount() < 4) {
             context_.prompt.Notify(
                 "Your data must contain at least four rows to choose this chart type.",
@@ -217,7 +102,7 @@ bool WizardDriver::SetCurChartType(int type) {
             return false;
         }
         context_.primary.SplitByRows(context_.second);
-        import_.splitData = true;
+        def_.import.splitData = true;
         // Half the rows went to the second data set: the series entries and row labels follow
         // the data as it is now, or a saved definition would name series the data lacks.
         if (seriesSynchronised_ || SeriesEntryCount() > DataSeriesCount()) {
@@ -232,18 +117,18 @@ bool WizardDriver::SetCurChartType(int type) {
     }
     context_.builder.reset();
     context_.builder = CreateBuilder(type, context_);
-    chartType_ = type;
-    subChartType_ = 0;
+    def_.chartType = type;
+    def_.subChartType = 0;
     return true;
 }
 
 void WizardDriver::SetCurSubChartType(int option) {
-    const ChartOptionInfo* info = FindChartOption(chartType_, option);
+    const ChartOptionInfo* info = FindChartOption(def_.chartType, option);
     if (info == nullptr) {
         return;
     }
-    subChartType_ = option;
-    if (import_.splitData && !info->needsSecondData && wizardStep_ == kChartOptionStep) {
+    def_.subChartType = option;
+    if (def_.import.splitData && !info->needsSecondData && wizardStep_ == kChartOptionStep) {
         context_.prompt.Notify(
             std::string("Warning : You have chosen the split data format, however, this") + kCrLf +
                 "chart option does not require that the data be split.",
@@ -252,46 +137,46 @@ void WizardDriver::SetCurSubChartType(int option) {
 }
 
 void WizardDriver::InitChartTypes() {
-    if (chartType_ != -1) {
+    if (def_.chartType != -1) {
         return;
     }
     const int preferred = context_.options.DefaultChart();
     // A default that needs the data split is only taken once the data is split: asking at the
     // start of a chart, before any data is loaded, can only end in a refusal.
-    if (preferred == kDualSurfaceChart && !import_.splitData) {
+    if (preferred == kDualSurfaceChart && !def_.import.splitData) {
         return;
     }
     SetCurChartType(preferred);
 }
 
 void WizardDriver::InitSubChartTypes() {
-    if (FindChartType(chartType_) != nullptr &&
-        FindChartOption(chartType_, subChartType_) == nullptr) {
-        subChartType_ = 0;
+    if (FindChartType(def_.chartType) != nullptr &&
+        FindChartOption(def_.chartType, def_.subChartType) == nullptr) {
+        def_.subChartType = 0;
     }
 }
 
 std::string WizardDriver::ChartTypeDescriptionText() const {
-    const ChartTypeInfo* info = FindChartType(chartType_);
+    const ChartTypeInfo* info = FindChartType(def_.chartType);
     return info == nullptr ? std::string() : std::string(info->description);
 }
 
 std::string WizardDriver::ChartOptionDescriptionText() const {
-    const ChartOptionInfo* info = FindChartOption(chartType_, subChartType_);
+    const ChartOptionInfo* info = FindChartOption(def_.chartType, def_.subChartType);
     return info == nullptr ? std::string() : std::string(info->description);
 }
 
 std::vector<int> WizardDriver::UpperBandOptions() const {
-    return OptionsInBand(chartType_, false);
+    return OptionsInBand(def_.chartType, false);
 }
 
 std::vector<int> WizardDriver::LowerBandOptions() const {
-    return OptionsInBand(chartType_, true);
+    return OptionsInBand(def_.chartType, true);
 }
 
 void WizardDriver::SetChartOrientation(int orientation) {
     if (orientation == 0 || orientation == 1) {
-        orientation_ = orientation;
+        def_.orientation = orientation;
     }
 }
 
@@ -299,43 +184,39 @@ void WizardDriver::SetChartOrientation(int orientation) {
 
 void WizardDriver::SetChartWidthIndex(int index) {
     if (ValidListIndex(index, kDimensionChoices.size())) {
-        widthIndex_ = index;
+        def_.widthIndex = index;
     }
 }
 
 void WizardDriver::SetChartHeightIndex(int index) {
     if (ValidListIndex(index, kDimensionChoices.size())) {
-        heightIndex_ = index;
+        def_.heightIndex = index;
     }
 }
 
 void WizardDriver::SetChartDepthIndex(int index) {
     if (ValidListIndex(index, kDimensionChoices.size())) {
-        depthIndex_ = index;
+        def_.depthIndex = index;
     }
 }
 
 void WizardDriver::SetChartFontIndex(int index) {
     if (ValidListIndex(index, kFontNames.size())) {
-        fontIndex_ = index;
+        def_.fontIndex = index;
     }
 }
 
 void WizardDriver::SetChartFont(std::string_view font) {
-    fontIndex_ = font == "SANS" ? 1 : font == "TYPEWRITER" ? 2 : 0;
-}
-
-std::int32_t WizardDriver::ChartColorValue(ChartColor which) const {
-    return colors_[static_cast<std::size_t>(which)];
+    def_.fontIndex = font == "SANS" ? 1 : font == "TYPEWRITER" ? 2 : 0;
 }
 
 void WizardDriver::SetChartColor(ChartColor which, std::int32_t color) {
     if (which == ChartColor::GridLine || which == ChartColor::TankFarmGridLine) {
-        colors_[static_cast<std::size_t>(ChartColor::GridLine)] = color;
-        colors_[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = color;
+        def_.colors[static_cast<std::size_t>(ChartColor::GridLine)] = color;
+        def_.colors[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = color;
         return;
     }
-    colors_[static_cast<std::size_t>(which)] = color;
+    def_.colors[static_cast<std::size_t>(which)] = color;
 }
 
 void WizardDriver::PickAttributeColor(ChartColor which, const ColorChooser& choose) {
@@ -350,12 +231,12 @@ void WizardDriver::SetYThreshold(double value) {
     if (!std::isfinite(value)) {
         return;
     }
-    valueText_ = PlainNumber(value);
+    SetValueText(PlainNumber(value));
     SyncSliderToThresholdText();
 }
 
 void WizardDriver::SetThresholdSliderPosition(int position) {
-    sliderPosition_ = std::clamp(position, 0, kThresholdSliderMax);
+    def_.sliderPosition = std::clamp(position, 0, kThresholdSliderMax);
     SyncThresholdTextToSlider();
 }
 
@@ -370,8 +251,8 @@ void WizardDriver::SyncThresholdTextToSlider() {
     if (!ParseNumber(lowerBoundText_, lo) || !ParseNumber(upperBoundText_, hi)) {
         return;
     }
-    const double value = lo + (hi - lo) * sliderPosition_ / kThresholdSliderMax;
-    valueText_ = FormatThresholdNumber(value);
+    const double value = lo + (hi - lo) * def_.sliderPosition / kThresholdSliderMax;
+    SetValueText(FormatThresholdNumber(value));
 }
 
 void WizardDriver::SyncSliderToThresholdText() {
@@ -383,17 +264,17 @@ void WizardDriver::SyncSliderToThresholdText() {
         return;
     }
     if (value < lo) {
-        sliderPosition_ = 0;
-        valueText_ = lowerBoundText_;
+        def_.sliderPosition = 0;
+        SetValueText(lowerBoundText_);
     } else if (value > hi) {
-        sliderPosition_ = kThresholdSliderMax;
-        valueText_ = upperBoundText_;
+        def_.sliderPosition = kThresholdSliderMax;
+        SetValueText(upperBoundText_);
     } else if (hi > lo) {
-        sliderPosition_ =
+        def_.sliderPosition =
             static_cast<int>(std::lround(kThresholdSliderMax * (value - lo) / (hi - lo)));
     } else {
         // Both bounds read the same once rounded for display: the slider has no room to move.
-        sliderPosition_ = 0;
+        def_.sliderPosition = 0;
     }
 }
 
@@ -401,49 +282,33 @@ void WizardDriver::RefreshThreshold() {
     AssignThresholdBounds();
     SyncThresholdTextToSlider();
     if (valueText_.empty()) {
-        sliderPosition_ = 0;
+        def_.sliderPosition = 0;
     }
+}
+
+void WizardDriver::SetValueText(std::string text) {
+    valueText_ = std::move(text);
+    double value = 0;
+    def_.yThreshold = ParseNumber(valueText_, value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // ---- Series ----
 
-const SeriesAttributes& WizardDriver::SeriesEntry(int i) const {
-    if (i < 1 || i > SeriesEntryCount()) {
-        throw std::out_of_range("series entry");
-    }
-    return series_[static_cast<std::size_t>(i - 1)];
-}
-
-SeriesAttributes& WizardDriver::SeriesEntry(int i) {
-    if (i < 1 || i > SeriesEntryCount()) {
-        throw std::out_of_range("series entry");
-    }
-    return series_[static_cast<std::size_t>(i - 1)];
-}
-
-void WizardDriver::SetSeriesEntryCount(int count) {
-    count = std::max(count, 0);
-    const int old = SeriesEntryCount();
-    series_.resize(static_cast<std::size_t>(count));
-    for (int i = old + 1; i <= count; ++i) {
-        series_[static_cast<std::size_t>(i - 1)].color = DefaultSeriesColor(i);
-    }
-}
-
 int WizardDriver::DataSeriesCount() const {
-    return orientation_ == 1 ? context_.primary.ColumnCount() : context_.primary.RowCount();
+    return def_.orientation == 1 ? context_.primary.ColumnCount() : context_.primary.RowCount();
 }
 
 int WizardDriver::DataPointCount() const {
-    return orientation_ == 1 ? context_.primary.RowCount() : context_.primary.ColumnCount();
+    return def_.orientation == 1 ? context_.primary.RowCount() : context_.primary.ColumnCount();
 }
 
 std::string WizardDriver::DataSeriesName(int i) const {
-    return orientation_ == 1 ? ColumnNameAt(context_.primary, i) : RowNameAt(context_.primary, i);
+    return def_.orientation == 1 ? ColumnNameAt(context_.primary, i)
+                                 : RowNameAt(context_.primary, i);
 }
 
 void WizardDriver::RenameDataSeries(int i, const std::string& name) {
-    if (orientation_ == 1) {
+    if (def_.orientation == 1) {
         RenameColumn(context_.primary, i, name);
     } else {
         RenameRow(context_.primary, i, name);
@@ -451,11 +316,12 @@ void WizardDriver::RenameDataSeries(int i, const std::string& name) {
 }
 
 std::string WizardDriver::DataPointName(int i) const {
-    return orientation_ == 1 ? RowNameAt(context_.primary, i) : ColumnNameAt(context_.primary, i);
+    return def_.orientation == 1 ? RowNameAt(context_.primary, i)
+                                 : ColumnNameAt(context_.primary, i);
 }
 
 void WizardDriver::RenameDataPoint(int i, const std::string& name) {
-    if (orientation_ == 1) {
+    if (def_.orientation == 1) {
         RenameRow(context_.primary, i, name);
     } else {
         RenameColumn(context_.primary, i, name);
@@ -548,13 +414,13 @@ void WizardDriver::SynchroniseSeries() {
     }
 
     const int points = DataPointCount();
-    const int labels = std::min(static_cast<int>(markerList_.size()), points);
+    const int labels = std::min(static_cast<int>(def_.markers.size()), points);
     for (int j = 1; j <= labels; ++j) {
-        RenameDataPoint(j, markerList_[static_cast<std::size_t>(j - 1)]);
+        RenameDataPoint(j, def_.markers[static_cast<std::size_t>(j - 1)]);
     }
-    markerList_.clear();
+    def_.markers.clear();
     for (int j = 1; j <= points; ++j) {
-        markerList_.push_back(DataPointName(j));
+        def_.markers.push_back(DataPointName(j));
     }
     if (curListMarker_ > points) {
         curListMarker_ = -1;
@@ -636,12 +502,12 @@ std::array<std::optional<std::int32_t>, kSeriesSwatchCount> WizardDriver::Series
 // ---- Rows ----
 
 void WizardDriver::ClearMarkerList() {
-    markerList_.clear();
+    def_.markers.clear();
     curListMarker_ = -1;
 }
 
 void WizardDriver::SetCurListMarker(int index) {
-    if (index == -1 || (index >= 1 && index <= static_cast<int>(markerList_.size()))) {
+    if (index == -1 || (index >= 1 && index <= static_cast<int>(def_.markers.size()))) {
         curListMarker_ = index;
     }
 }
@@ -650,7 +516,7 @@ void WizardDriver::InitMarkerList() {
     ClearMarkerList();
     const int points = DataPointCount();
     for (int j = 1; j <= points; ++j) {
-        markerList_.push_back(DataPointName(j));
+        def_.markers.push_back(DataPointName(j));
     }
     if (points > 0) {
         curListMarker_ = 1;
@@ -664,24 +530,20 @@ void WizardDriver::ShowMarkerAttributes() {
 
 void WizardDriver::SetMarkerName(std::string text) {
     markerNameText_ = std::move(text);
-    if (curListMarker_ >= 1 && curListMarker_ <= static_cast<int>(markerList_.size())) {
-        markerList_[static_cast<std::size_t>(curListMarker_ - 1)] = markerNameText_;
+    if (curListMarker_ >= 1 && curListMarker_ <= static_cast<int>(def_.markers.size())) {
+        def_.markers[static_cast<std::size_t>(curListMarker_ - 1)] = markerNameText_;
         RenameDataPoint(curListMarker_, markerNameText_);
     }
 }
 
 // ---- Surfaces ----
 
-const SurfaceAttributes& WizardDriver::Surface(int k) const {
-    return surfaces_.at(static_cast<std::size_t>(k));
-}
-
 void WizardDriver::SetSurfaceColor(int k, std::int32_t color) {
-    surfaces_.at(static_cast<std::size_t>(k)).color = color;
+    def_.surfaces.at(static_cast<std::size_t>(k)).color = color;
 }
 
 void WizardDriver::SetSurfaceTransparencyOn(int k, bool on) {
-    SurfaceAttributes& surface = surfaces_.at(static_cast<std::size_t>(k));
+    SurfaceAttributes& surface = def_.surfaces.at(static_cast<std::size_t>(k));
     surface.transparencyOn = on;
     if (!on) {
         surface.transparencyIndex = -1;
@@ -691,7 +553,7 @@ void WizardDriver::SetSurfaceTransparencyOn(int k, bool on) {
 }
 
 void WizardDriver::SetSurfaceGlowOn(int k, bool on) {
-    SurfaceAttributes& surface = surfaces_.at(static_cast<std::size_t>(k));
+    SurfaceAttributes& surface = def_.surfaces.at(static_cast<std::size_t>(k));
     surface.glowOn = on;
     if (!on) {
         surface.glowIndex = -1;
@@ -702,13 +564,13 @@ void WizardDriver::SetSurfaceGlowOn(int k, bool on) {
 
 void WizardDriver::SetSurfaceTransparencyIndex(int k, int index) {
     if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
-        surfaces_.at(static_cast<std::size_t>(k)).transparencyIndex = index;
+        def_.surfaces.at(static_cast<std::size_t>(k)).transparencyIndex = index;
     }
 }
 
 void WizardDriver::SetSurfaceGlowIndex(int k, int index) {
     if (index == -1 || ValidListIndex(index, kFractionValues.size())) {
-        surfaces_.at(static_cast<std::size_t>(k)).glowIndex = index;
+        def_.surfaces.at(static_cast<std::size_t>(k)).glowIndex = index;
     }
 }
 
@@ -721,15 +583,15 @@ void WizardDriver::PickSurfaceColor(int k, const ColorChooser& choose) {
 // ---- Which editors apply ----
 
 void WizardDriver::DisableControlsByChartType() {
-    controls_ = plotvane::DisableControlsByChartType(chartType_, subChartType_);
+    controls_ = plotvane::DisableControlsByChartType(def_.chartType, def_.subChartType);
     if (controls_.forcedVerticalGrid) {
-        showVerticalGrid_ = *controls_.forcedVerticalGrid;
+        def_.showVerticalGrid = *controls_.forcedVerticalGrid;
     }
     if (controls_.forcedHorizontalGrid) {
-        showHorizontalGrid_ = *controls_.forcedHorizontalGrid;
+        def_.showHorizontalGrid = *controls_.forcedHorizontalGrid;
     }
-    if (FindChartType(chartType_) != nullptr && !controls_.legend) {
-        showLegend_ = false;
+    if (FindChartType(def_.chartType) != nullptr && !controls_.legend) {
+        def_.showLegend = false;
     }
 }
 
@@ -746,7 +608,7 @@ bool WizardDriver::CheckRowColumnCountCorrectness() {
 }
 
 bool WizardDriver::AcceptTooManyRows() {
-    const ChartTypeInfo* info = FindChartType(chartType_);
+    const ChartTypeInfo* info = FindChartType(def_.chartType);
     const int points = DataPointCount();
     if (info == nullptr || points <= info->recordLimit) {
         return true;
@@ -762,50 +624,50 @@ bool WizardDriver::AcceptTooManyRows() {
 void WizardDriver::ResetWizard() {
     ProgOptions& options = context_.options;
 
-    vrdFileName_.clear();
-    dataFileName_.clear();
-    wrlFileName_.clear();
-    import_ = ImportSettings{};
-    orientation_ = 1;
+    def_.vrdFileName.clear();
+    def_.dataFileName.clear();
+    def_.wrlFileName.clear();
+    def_.import = ImportSettings{};
+    def_.orientation = 1;
 
-    series_.clear();
+    def_.series.clear();
     seriesSynchronised_ = false;
     ClearSeriesList();
     editor_ = SeriesEditor{};
     ClearMarkerList();
     markerNameText_.clear();
 
-    surfaces_[0] = SurfaceAttributes{};
-    surfaces_[0].color = options.PrimarySurfaceColor();
-    surfaces_[1] = SurfaceAttributes{};
-    surfaces_[1].color = options.SecondarySurfaceColor();
+    def_.surfaces[0] = SurfaceAttributes{};
+    def_.surfaces[0].color = options.PrimarySurfaceColor();
+    def_.surfaces[1] = SurfaceAttributes{};
+    def_.surfaces[1].color = options.SecondarySurfaceColor();
 
-    title_.clear();
-    widthIndex_ = 0;
-    heightIndex_ = 0;
-    depthIndex_ = 0;
+    def_.title.clear();
+    def_.widthIndex = 0;
+    def_.heightIndex = 0;
+    def_.depthIndex = 0;
     SetChartWidthIndex(options.DefaultChartWidth());
     SetChartHeightIndex(options.DefaultChartHeight());
     SetChartDepthIndex(options.DefaultChartDepth());
-    fontIndex_ = 0;
+    def_.fontIndex = 0;
     SetChartFontIndex(options.DefaultFont());
     SetChartColor(ChartColor::Header, options.HeaderColor());
     SetChartColor(ChartColor::Scale, options.ScaleColor());
     SetChartColor(ChartColor::Title, options.TitleColor());
     SetChartColor(ChartColor::Background, options.BackgroundColor());
     SetChartColor(ChartColor::GridLine, options.GridLineColor());
-    showLegend_ = options.ShowLegend();
-    xHeader_.clear();
-    yHeader_.clear();
-    zHeader_.clear();
-    showVerticalGrid_ = options.ShowVerticalGridLines();
-    showHorizontalGrid_ = options.ShowHorizontalGridLines();
+    def_.showLegend = options.ShowLegend();
+    def_.xHeader.clear();
+    def_.yHeader.clear();
+    def_.zHeader.clear();
+    def_.showVerticalGrid = options.ShowVerticalGridLines();
+    def_.showHorizontalGrid = options.ShowHorizontalGridLines();
 
-    useYThreshold_ = true;
-    sliderPosition_ = 0;
+    def_.useYThreshold = true;
+    def_.sliderPosition = 0;
     lowerBoundText_.clear();
     upperBoundText_.clear();
-    valueText_.clear();
+    SetValueText({});
 
     InitChartTypes();
     InitSubChartTypes();

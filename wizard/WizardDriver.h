@@ -1,7 +1,10 @@
-// The chart definition: everything the user chose for the chart being built.
+// The wizard's panel state over the chart definition.
 //
-// The wizard window only shows and edits this state; the world writers and the chart builders
-// read it through the getters below. Series and rows are numbered from 1.
+// The definition itself (ChartDefinition) is plain values; this class holds the rules by which
+// the wizard's panels change it (valid list positions, the paired grid line colours, the series
+// editor, the threshold slider and its labels, the row and series lists) and what the panels
+// show besides it. The wizard window only shows this state and forwards the user's changes.
+// Series and rows are numbered from 1.
 #pragma once
 
 #include <array>
@@ -12,55 +15,23 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProgOptions.h"
+#include "definition/ChartDefinition.h"
 #include "wizard/ChartControls.h"
 
 namespace plotvane {
 
 struct ProgramContext;
 
-// Entries of every transparency and glow list.
-inline constexpr std::array<std::string_view, 10> kFractionValues{
-    "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"};
-// Entries of the font list and the names the worlds use for them.
-inline constexpr std::array<std::string_view, 3> kFontNames{"Serif", "Sans Serif", "Typewriter"};
-inline constexpr std::array<std::string_view, 3> kFontKeys{"SERIF", "SANS", "TYPEWRITER"};
-
-inline constexpr int kThresholdSliderMax = 500;
 inline constexpr int kSeriesSwatchCount = 17;
 // The wizard step on which chart options are chosen.
 inline constexpr int kChartOptionStep = 6;
 
-// The chart-wide colours, numbered as the wizard's colour rows.
-enum class ChartColor : int {
-    Header = 0,
-    Scale = 1,
-    Title = 2,
-    Background = 3,
-    GridLine = 4,
-    TankFarmGridLine = 5,  // the Tank Farm swatch; always equal to GridLine
-};
-inline constexpr int kChartColorCount = 6;
-
 // A colour dialog: shown with the current colour, answers the chosen colour or nothing on cancel.
 using ColorChooser = std::function<std::optional<std::int32_t>(std::int32_t current)>;
-
-// Palette colour of series i (1-based): entry (i mod 13) + 1 of the 13 default colours.
-std::int32_t DefaultSeriesColor(int series);
 
 // Bounds and value of the Y threshold: "0.00E+00" for x >= 1,000,000 or 0 < |x| <= 0.00001,
 // "##########0.00" otherwise.
 std::string FormatThresholdNumber(double value);
-
-struct SeriesAttributes {
-    std::string name;
-    std::string description;
-    std::int32_t color = 0;
-    float transparency = -1.0f;  // 0.1 ... 1.0, or -1 when not set
-    float glow = -1.0f;
-
-    bool operator==(const SeriesAttributes&) const = default;
-};
 
 // What the series editor currently shows.
 struct SeriesEditor {
@@ -75,33 +46,6 @@ struct SeriesEditor {
     bool operator==(const SeriesEditor&) const = default;
 };
 
-struct SurfaceAttributes {
-    std::int32_t color = 0;
-    bool transparencyOn = false;
-    int transparencyIndex = -1;  // position in kFractionValues, -1 none
-    bool glowOn = false;
-    int glowIndex = -1;
-
-    bool operator==(const SurfaceAttributes&) const = default;
-};
-
-// How the data file is read, as the import steps show it.
-struct ImportSettings {
-    bool delimited = true;
-    std::string headingFirst = "000";
-    std::string headingLast = "000";
-    std::string startRow = "001";
-    bool splitData = false;
-    // comma, semicolon, tab, space, other
-    std::array<bool, 5> delimiters{false, false, true, false, false};
-    std::string otherDelimiter;
-    bool consecutiveDelimiters = false;
-    int textQualifier = 2;  // 0 none, 1 apostrophe, 2 double quote
-    std::vector<int> columnBreaks;
-
-    bool operator==(const ImportSettings&) const = default;
-};
-
 class WizardDriver {
   public:
     explicit WizardDriver(ProgramContext& context);
@@ -109,41 +53,47 @@ class WizardDriver {
     WizardDriver(const WizardDriver&) = delete;
     WizardDriver& operator=(const WizardDriver&) = delete;
 
-    // ---- What the world writers and the builders read ----
+    // ---- The chart definition ----
 
-    int CurChartType() const { return chartType_; }        // -1 before a type is chosen
-    int CurSubChartType() const { return subChartType_; }  // -1 before an option is chosen
-    int ChartOrientation() const { return orientation_; }  // 1 series in columns, 0 in rows
-    std::string ChartTitle() const { return title_; }
-    double ChartWidth() const;
-    double ChartHeight() const;
-    double ChartDepth() const;
-    std::string ChartFont() const;  // "SERIF", "SANS" or "TYPEWRITER"
-    std::int32_t ChartBackgroundColor() const { return ChartColorValue(ChartColor::Background); }
-    std::int32_t ChartHeaderFontColor() const { return ChartColorValue(ChartColor::Header); }
-    std::int32_t ChartScaleFontColor() const { return ChartColorValue(ChartColor::Scale); }
-    std::int32_t ChartTitleFontColor() const { return ChartColorValue(ChartColor::Title); }
-    std::int32_t ChartGridLineColor() const;
-    bool ChartShowLegend() const { return showLegend_; }
-    std::string ChartXHeader() const;  // trimmed
-    std::string ChartYHeader() const;
-    std::string ChartZHeader() const;
-    bool ShowVerticalGridLines() const { return showVerticalGrid_; }
-    bool ShowHorizontalGridLines() const { return showHorizontalGrid_; }
-    bool UseYThreshold() const { return useYThreshold_; }
+    // The definition as plain values: what the .vrd file stores and the builders read.
+    const ChartDefinition& Definition() const { return def_; }
+
+    // What the world writers and the builders read, as the definition answers it.
+    int CurChartType() const { return def_.CurChartType(); }
+    int CurSubChartType() const { return def_.CurSubChartType(); }
+    int ChartOrientation() const { return def_.ChartOrientation(); }
+    std::string ChartTitle() const { return def_.ChartTitle(); }
+    double ChartWidth() const { return def_.ChartWidth(); }
+    double ChartHeight() const { return def_.ChartHeight(); }
+    double ChartDepth() const { return def_.ChartDepth(); }
+    std::string ChartFont() const { return def_.ChartFont(); }
+    std::int32_t ChartBackgroundColor() const { return def_.ChartBackgroundColor(); }
+    std::int32_t ChartHeaderFontColor() const { return def_.ChartHeaderFontColor(); }
+    std::int32_t ChartScaleFontColor() const { return def_.ChartScaleFontColor(); }
+    std::int32_t ChartTitleFontColor() const { return def_.ChartTitleFontColor(); }
+    std::int32_t ChartGridLineColor() const { return def_.ChartGridLineColor(); }
+    bool ChartShowLegend() const { return def_.ChartShowLegend(); }
+    std::string ChartXHeader() const { return def_.ChartXHeader(); }
+    std::string ChartYHeader() const { return def_.ChartYHeader(); }
+    std::string ChartZHeader() const { return def_.ChartZHeader(); }
+    bool ShowVerticalGridLines() const { return def_.ShowVerticalGridLines(); }
+    bool ShowHorizontalGridLines() const { return def_.ShowHorizontalGridLines(); }
+    bool UseYThreshold() const { return def_.UseYThreshold(); }
+    // The value label read as a number; the primary data set's smallest raw value before the
+    // label shows one.
     double YThreshold() const;
-    std::string SeriesName(int i) const;         // "" beyond the entries
-    std::string SeriesDescription(int i) const;  // "" beyond the entries
-    std::int32_t SeriesColor(int i) const;       // 0 beyond the entries
-    float SeriesTransparency(int i) const;       // -1 when not set or beyond the entries
-    float SeriesGlow(int i) const;
-    std::string markerName(int i) const;  // label of data row i in the row list; "" beyond it
-    std::int32_t PrimarySurfaceColor() const { return surfaces_[0].color; }
-    std::int32_t SecondarySurfaceColor() const { return surfaces_[1].color; }
-    float PrimarySurfaceTransparency() const;  // the chosen value when ticked, else -1
-    float PrimarySurfaceGlow() const;
-    float SecondarySurfaceTransparency() const;
-    float SecondarySurfaceGlow() const;
+    std::string SeriesName(int i) const { return def_.SeriesName(i); }
+    std::string SeriesDescription(int i) const { return def_.SeriesDescription(i); }
+    std::int32_t SeriesColor(int i) const { return def_.SeriesColor(i); }
+    float SeriesTransparency(int i) const { return def_.SeriesTransparency(i); }
+    float SeriesGlow(int i) const { return def_.SeriesGlow(i); }
+    std::string markerName(int i) const { return def_.markerName(i); }
+    std::int32_t PrimarySurfaceColor() const { return def_.PrimarySurfaceColor(); }
+    std::int32_t SecondarySurfaceColor() const { return def_.SecondarySurfaceColor(); }
+    float PrimarySurfaceTransparency() const { return def_.PrimarySurfaceTransparency(); }
+    float PrimarySurfaceGlow() const { return def_.PrimarySurfaceGlow(); }
+    float SecondarySurfaceTransparency() const { return def_.SecondarySurfaceTransparency(); }
+    float SecondarySurfaceGlow() const { return def_.SecondarySurfaceGlow(); }
 
     // ---- Chart type and option ----
 
@@ -169,40 +119,40 @@ class WizardDriver {
 
     // ---- Chart attributes ----
 
-    void SetChartTitle(std::string title) { title_ = std::move(title); }
+    void SetChartTitle(std::string title) { def_.title = std::move(title); }
     // Positions in kDimensionChoices; out-of-range positions are ignored.
-    int ChartWidthIndex() const { return widthIndex_; }
-    int ChartHeightIndex() const { return heightIndex_; }
-    int ChartDepthIndex() const { return depthIndex_; }
+    int ChartWidthIndex() const { return def_.widthIndex; }
+    int ChartHeightIndex() const { return def_.heightIndex; }
+    int ChartDepthIndex() const { return def_.depthIndex; }
     void SetChartWidthIndex(int index);
     void SetChartHeightIndex(int index);
     void SetChartDepthIndex(int index);
     // Position in kFontNames. SetChartFont: "SANS" Sans Serif, "TYPEWRITER" Typewriter, else Serif.
-    int ChartFontIndex() const { return fontIndex_; }
+    int ChartFontIndex() const { return def_.fontIndex; }
     void SetChartFontIndex(int index);
     void SetChartFont(std::string_view font);
-    std::int32_t ChartColorValue(ChartColor which) const;
+    std::int32_t ChartColorValue(ChartColor which) const { return def_.ChartColorValue(which); }
     // Setting either grid line colour sets both.
     void SetChartColor(ChartColor which, std::int32_t color);
-    void SetChartShowLegend(bool on) { showLegend_ = on; }
+    void SetChartShowLegend(bool on) { def_.showLegend = on; }
     // The axis headers as entered.
-    const std::string& ChartXHeaderText() const { return xHeader_; }
-    const std::string& ChartYHeaderText() const { return yHeader_; }
-    const std::string& ChartZHeaderText() const { return zHeader_; }
-    void SetChartXHeader(std::string text) { xHeader_ = std::move(text); }
-    void SetChartYHeader(std::string text) { yHeader_ = std::move(text); }
-    void SetChartZHeader(std::string text) { zHeader_ = std::move(text); }
-    void SetShowVerticalGridLines(bool on) { showVerticalGrid_ = on; }
-    void SetShowHorizontalGridLines(bool on) { showHorizontalGrid_ = on; }
+    const std::string& ChartXHeaderText() const { return def_.xHeader; }
+    const std::string& ChartYHeaderText() const { return def_.yHeader; }
+    const std::string& ChartZHeaderText() const { return def_.zHeader; }
+    void SetChartXHeader(std::string text) { def_.xHeader = std::move(text); }
+    void SetChartYHeader(std::string text) { def_.yHeader = std::move(text); }
+    void SetChartZHeader(std::string text) { def_.zHeader = std::move(text); }
+    void SetShowVerticalGridLines(bool on) { def_.showVerticalGrid = on; }
+    void SetShowHorizontalGridLines(bool on) { def_.showHorizontalGrid = on; }
     // The colour dialog for chart colour `which`; picking a grid line colour sets both swatches.
     void PickAttributeColor(ChartColor which, const ColorChooser& choose);
 
     // ---- Y threshold ----
 
-    void SetUseYThreshold(bool on) { useYThreshold_ = on; }
+    void SetUseYThreshold(bool on) { def_.useYThreshold = on; }
     // Shows `value` in the value label and moves the slider to it (SyncSliderToThresholdText).
     void SetYThreshold(double value);
-    int ThresholdSliderPosition() const { return sliderPosition_; }
+    int ThresholdSliderPosition() const { return def_.sliderPosition; }
     // Moves the slider (0 ... kThresholdSliderMax, clamped) and recomputes the value label.
     void SetThresholdSliderPosition(int position);
     const std::string& ThresholdLowerText() const { return lowerBoundText_; }
@@ -219,12 +169,12 @@ class WizardDriver {
 
     // ---- Series ----
 
-    int SeriesEntryCount() const { return static_cast<int>(series_.size()); }
+    int SeriesEntryCount() const { return def_.SeriesEntryCount(); }
     // The entry of series i (1 ... SeriesEntryCount()).
-    const SeriesAttributes& SeriesEntry(int i) const;
-    SeriesAttributes& SeriesEntry(int i);
+    const SeriesAttributes& SeriesEntry(int i) const { return def_.SeriesEntry(i); }
+    SeriesAttributes& SeriesEntry(int i) { return def_.SeriesEntry(i); }
     // Resizes the entries, keeping existing ones; new entries take the palette colour.
-    void SetSeriesEntryCount(int count);
+    void SetSeriesEntryCount(int count) { def_.SetSeriesEntryCount(count); }
     // The number of series and points per series in the primary data set, by orientation.
     int DataSeriesCount() const;
     int DataPointCount() const;
@@ -262,9 +212,9 @@ class WizardDriver {
 
     // ---- Rows (markers) ----
 
-    const std::vector<std::string>& MarkerList() const { return markerList_; }
+    const std::vector<std::string>& MarkerList() const { return def_.markers; }
     void ClearMarkerList();
-    void AddMarkerListItem(std::string text) { markerList_.push_back(std::move(text)); }
+    void AddMarkerListItem(std::string text) { def_.markers.push_back(std::move(text)); }
     int CurListMarker() const { return curListMarker_; }  // 1-based, -1 for none
     void SetCurListMarker(int index);
     const std::string& MarkerNameText() const { return markerNameText_; }
@@ -274,7 +224,9 @@ class WizardDriver {
 
     // ---- Surfaces (0 primary, 1 secondary) ----
 
-    const SurfaceAttributes& Surface(int k) const;
+    const SurfaceAttributes& Surface(int k) const {
+        return def_.surfaces.at(static_cast<std::size_t>(k));
+    }
     void SetSurfaceColor(int k, std::int32_t color);
     // Ticking selects the first list entry when none is selected; clearing clears the selection.
     void SetSurfaceTransparencyOn(int k, bool on);
@@ -297,19 +249,19 @@ class WizardDriver {
 
     // ---- Import settings, files and lifecycle ----
 
-    ImportSettings& Import() { return import_; }
-    const ImportSettings& Import() const { return import_; }
+    ImportSettings& Import() { return def_.import; }
+    const ImportSettings& Import() const { return def_.import; }
 
     bool IsNewDocument() const { return isNewDocument_; }
     void SetIsNewDocument(bool isNew) { isNewDocument_ = isNew; }
     bool IsWizardActive() const { return isWizardActive_; }
     void SetIsWizardActive(bool active) { isWizardActive_ = active; }
-    const std::string& VRDFileName() const { return vrdFileName_; }
-    const std::string& DataFileName() const { return dataFileName_; }
-    const std::string& WRLFileName() const { return wrlFileName_; }
-    void SetVRDFileName(std::string path) { vrdFileName_ = std::move(path); }
-    void SetDataFileName(std::string path) { dataFileName_ = std::move(path); }
-    void SetWRLFileName(std::string path) { wrlFileName_ = std::move(path); }
+    const std::string& VRDFileName() const { return def_.vrdFileName; }
+    const std::string& DataFileName() const { return def_.dataFileName; }
+    const std::string& WRLFileName() const { return def_.wrlFileName; }
+    void SetVRDFileName(std::string path) { def_.vrdFileName = std::move(path); }
+    void SetDataFileName(std::string path) { def_.dataFileName = std::move(path); }
+    void SetWRLFileName(std::string path) { def_.wrlFileName = std::move(path); }
 
     // Every panel to its starting value, the chart defaults from the preferences.
     void ResetWizard();
@@ -322,51 +274,30 @@ class WizardDriver {
     void RenameDataPoint(int i, const std::string& name);
     bool HasCurrentSeries() const;
 
-    ProgramContext& context_;
+    // The shown threshold value; keeps the definition's value in step with it.
+    void SetValueText(std::string text);
 
-    int chartType_ = -1;
-    int subChartType_ = -1;
-    int orientation_ = 1;
+    ProgramContext& context_;
+    ChartDefinition def_;
+
     int wizardStep_ = 0;
 
-    std::string title_;
-    int widthIndex_ = 0;
-    int heightIndex_ = 0;
-    int depthIndex_ = 0;
-    int fontIndex_ = 0;
-    std::array<std::int32_t, kChartColorCount> colors_{};
-    bool showLegend_ = false;
-    std::string xHeader_;
-    std::string yHeader_;
-    std::string zHeader_;
-    bool showVerticalGrid_ = false;
-    bool showHorizontalGrid_ = false;
-
-    bool useYThreshold_ = false;
-    int sliderPosition_ = 0;
     std::string lowerBoundText_;
     std::string upperBoundText_;
     std::string valueText_;
 
-    std::vector<SeriesAttributes> series_;
     std::vector<std::string> seriesList_;
     int curListSeries_ = -1;
     SeriesEditor editor_;
     bool seriesSynchronised_ = false;
 
-    std::vector<std::string> markerList_;
     int curListMarker_ = -1;
     std::string markerNameText_;
 
-    std::array<SurfaceAttributes, 2> surfaces_{};
     ChartControls controls_;
-    ImportSettings import_;
 
     bool isNewDocument_ = true;
     bool isWizardActive_ = true;
-    std::string vrdFileName_;
-    std::string dataFileName_;
-    std::string wrlFileName_;
 };
 
 }  // namespace plotvane

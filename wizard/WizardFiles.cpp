@@ -1,6 +1,6 @@
 #include "wizard/WizardFiles.h"
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 
 namespace plotvane {
 

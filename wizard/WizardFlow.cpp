@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
-#include "app/SettingsStore.h"
-#include "app/UserPrompt.h"
+#include "base/Helpers.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 #include "charts/ChartBuilder.h"
 #include "data/DataCollection.h"
-#include "wizard/ChartCatalog.h"
-#include "wizard/VrdFile.h"
+#include "definition/ChartCatalog.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFiles.h"
 

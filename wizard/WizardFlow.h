@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/ImportPipeline.h"
+#include "wizard/ImportPipeline.h"
 
 namespace plotvane {
 

@@ -1,12 +1,12 @@
 // The settings store on QSettings (organisation and application "Plotvane").
 #pragma once
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 namespace plotvane {
 
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     std::string Get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& fallback) const override;
     void Set(const std::string& app, const std::string& section, const std::string& key,

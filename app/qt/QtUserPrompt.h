@@ -1,14 +1,14 @@
 // Message boxes and the input box on Qt dialogs.
 #pragma once
 
-#include "app/UserPrompt.h"
+#include "base/UserPrompt.h"
 
 class QWidget;
 
 namespace plotvane {
 
 class QtUserPrompt : public UserPrompt {
-public:
+  public:
     explicit QtUserPrompt(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -17,7 +17,7 @@ public:
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                        const std::string& preset) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "charts/BarChart.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/ChartFixture.h"
 #include "vrml/Grid.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

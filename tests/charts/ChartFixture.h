@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
+#include "base/Helpers.h"
 #include "charts/ChartBuilder.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {

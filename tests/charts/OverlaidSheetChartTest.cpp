@@ -7,10 +7,10 @@
 
 #include "charts/FogCityChart.h"
 #include "charts/LobsterBayChart.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/SurfaceFixture.h"
 #include "tests/support/Golden.h"
 #include "vrml/VRMLDef.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "charts/PieChart.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/ChartFixture.h"
 #include "tests/support/Golden.h"
 #include "vrml/Format.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/SFRotation.h"
 #include "vrml/Transform.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "charts/PieFarmChart.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/ChartFixture.h"
 #include "tests/support/Golden.h"
 #include "vrml/Format.h"
 #include "vrml/Grid.h"
 #include "vrml/Transform.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "charts/ScatterChart.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/ChartFixture.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/Golden.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "charts/RealText.h"
+#include "base/RealText.h"
 #include "charts/SurfaceChart.h"
 #include "charts/SurfaceUnit.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/SurfaceFixture.h"
 #include "tests/support/Golden.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {

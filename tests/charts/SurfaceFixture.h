@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "base/Helpers.h"
 #include "charts/ChartBuilder.h"
 #include "tests/charts/ChartFixture.h"
 #include "vrml/Format.h"

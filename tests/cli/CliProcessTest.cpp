@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramContext.h"
 #include "charts/ChartBuilder.h"
-#include "charts/ChartPipeline.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
+#include "wizard/ChartPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "app/ProgOptions.h"
+#include "base/Helpers.h"
+#include "base/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "tests/support/ScriptedPrompt.h"
 

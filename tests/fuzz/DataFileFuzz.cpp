@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ProgOptions.h"
+#include "base/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "data/FileOp.h"
-#include "data/ImportPipeline.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "wizard/ImportPipeline.h"
 
 using namespace plotvane;
 

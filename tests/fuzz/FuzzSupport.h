@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/SettingsStore.h"
-#include "app/UserPrompt.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 
 namespace plotvane::fuzz {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/ProgramContext.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wizard/VrdFile.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
@@ -35,7 +35,7 @@ std::string DataFile(std::uint8_t choice) {
 
 std::string Written(const ProgramContext& context) {
     std::ostringstream out;
-    WriteVRD(out, *context.definition, "/charts/fuzz.vrd", {"1.0.0", "today"});
+    WriteVRD(out, context.Definition(), "/charts/fuzz.vrd", {"1.0.0", "today"});
     return out.str();
 }
 

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/ProgramContext.h"
-#include "charts/ChartPipeline.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "wizard/VrdFile.h"
+#include "wizard/ChartPipeline.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;

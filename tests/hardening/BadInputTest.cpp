@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
-#include "charts/ChartPipeline.h"
+#include "base/Helpers.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
-#include "wizard/VrdFile.h"
+#include "wizard/ChartPipeline.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/VrdLoad.h"
 
 namespace plotvane::testing {
 namespace {

@@ -8,15 +8,15 @@
 #include <tuple>
 #include <vector>
 
-#include "app/SettingsStore.h"
-#include "app/UserPrompt.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 
 namespace plotvane::testing {
 
 // Records every message and input prompt; answers from queues. With an empty queue a message
 // is answered with its first button (OK or Yes) and the input box with its preset.
 class ScriptedPrompt : public UserPrompt {
-public:
+  public:
     struct Message {
         std::string text;
         std::string title;
@@ -68,7 +68,7 @@ public:
 
 // A settings store held in memory.
 class MemorySettings : public SettingsStore {
-public:
+  public:
     using Key = std::tuple<std::string, std::string, std::string>;
 
     std::string Get(const std::string& app, const std::string& section, const std::string& key,

@@ -1,6 +1,6 @@
 // Reading worlds: the fast path for long number lists must give exactly the graph the toolkit
 // reads by itself, and leave to the toolkit whatever it does not understand.
-#include "app/viewer/WorldReader.h"
+#include "viewer/WorldReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The viewer's scene without a window: loading worlds, viewpoints, series switches, the
 // corrections of texts and billboards, and navigation, all checked on drawn pictures.
-#include "app/viewer/WorldScene.h"
+#include "viewer/WorldScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/viewer/WorldPicture.h"
-#include "app/viewer/WorldScript.h"
 #include "tests/viewer/PictureProbe.h"
+#include "viewer/WorldPicture.h"
+#include "viewer/WorldScript.h"
 
 namespace plotvane {
 namespace {

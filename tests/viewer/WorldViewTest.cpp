@@ -1,6 +1,6 @@
 // The on-screen view: loading, viewpoints, series switches, dragging a series and navigating,
 // driven as the chart window and the user drive it. Needs an X server (xvfb-run).
-#include "app/viewer/WorldView.h"
+#include "viewer/WorldView.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "app/viewer/WorldScene.h"
 #include "tests/viewer/PictureProbe.h"
+#include "viewer/WorldScene.h"
 
 namespace plotvane {
 namespace {

@@ -31,7 +31,7 @@ class GoldenWorldTest : public WorldTest {
     std::string World() {
         const WizardDriver& d = Definition();
         VrmlWriter out;
-        ExportWorldHeader(out, d, context.primary);
+        ExportWorldHeader(out, d.Definition(), context.primary);
         Viewpoint(d.ChartWidth(), d.ChartHeight(), d.ChartDepth()).Export(out);
         const int n =
             d.ChartOrientation() == 1 ? context.primary.ColumnCount() : context.primary.RowCount();
@@ -48,9 +48,9 @@ class GoldenWorldTest : public WorldTest {
             t.Export(out);
             sensors.push_back(sensor);
         }
-        Grid(context).Export(out);
+        Grid().Export(out, context.Definition(), context.primary, context.GridPreferencesNow());
         if (d.ChartShowLegend()) {
-            Legend(context).Export(out);
+            Legend(context.Definition(), context.primary).Export(out);
         }
         Background(d.ChartBackgroundColor()).Export(out);
         ExportWorldGroupClose(out);

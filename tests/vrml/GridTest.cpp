@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "definition/ChartCatalog.h"
 #include "tests/vrml/WorldFixture.h"
-#include "wizard/ChartCatalog.h"
 
 namespace plotvane::testing {
 namespace {
@@ -21,13 +21,16 @@ class GridTest : public WorldTest {
         context.options.SetXLabelSpacing(1);
     }
 
+    void Write(VrmlWriter& out, const Grid& grid) {
+        grid.Export(out, context.Definition(), context.primary, context.GridPreferencesNow());
+    }
     std::vector<std::string> Export(const Grid& grid) {
         VrmlWriter out;
-        grid.Export(out);
+        Write(out, grid);
         EXPECT_FALSE(out.Failed()) << out.Error();
         return SplitCrLf(out.Text());
     }
-    std::vector<std::string> Export() { return Export(Grid(context)); }
+    std::vector<std::string> Export() { return Export(Grid()); }
 
     static std::vector<std::string> Points(const std::vector<std::string>& lines) {
         return Between(lines, "               point [", "               ]");
@@ -96,7 +99,7 @@ TEST_F(GridTest, PointsAndIndicesForTwoSeriesOfFourPoints) {
 
 TEST_F(GridTest, OnlyTheOutlineWithoutGridLines) {
     SetData(4, 2);
-    Grid grid(context);
+    Grid grid;
     grid.SetShowBottomLines(false);
     Definition().SetShowVerticalGridLines(false);
     Definition().SetShowHorizontalGridLines(false);
@@ -213,16 +216,16 @@ TEST_F(GridTest, ShapesThatCannotBeDrawnFailTheExport) {
     } cases[] = {{1, 3, 5}, {4, 2, 0}};
     for (const auto& c : cases) {
         SetData(c.rows, c.columns);
-        Grid grid(context);
+        Grid grid;
         grid.SetYIntervalCount(c.intervals);
         VrmlWriter out;
-        grid.Export(out);
+        Write(out, grid);
         EXPECT_TRUE(out.Failed()) << c.rows << " " << c.intervals;
         EXPECT_EQ(out.Text().find("inf"), std::string::npos);
     }
     context.primary.Reset();
     VrmlWriter out;
-    Grid(context).Export(out);
+    Write(out, Grid());
     EXPECT_TRUE(out.Failed());
 }
 

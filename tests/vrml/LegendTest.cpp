@@ -20,7 +20,7 @@ class LegendTest : public WorldTest {
 
     std::vector<std::string> Export() {
         VrmlWriter out;
-        Legend(context).Export(out);
+        Legend(context.Definition(), context.primary).Export(out);
         EXPECT_FALSE(out.Failed()) << out.Error();
         return SplitCrLf(out.Text());
     }
@@ -101,7 +101,7 @@ TEST_F(LegendTest, FrameAroundTheEntries) {
 TEST_F(LegendTest, OneDataPointFailsTheExport) {
     SetData(1, 3);
     VrmlWriter out;
-    Legend(context).Export(out);
+    Legend(context.Definition(), context.primary).Export(out);
     EXPECT_TRUE(out.Failed());
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramContext.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/VrmlWriter.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {

@@ -29,7 +29,7 @@ TEST_F(WorldFrameTest, HeaderBlockWithEmptyTitlesAndBlankDescriptions) {
     d.SetVRDFileName("/home/u/sales.vrd");
 
     VrmlWriter out;
-    ExportWorldHeader(out, d, data);
+    ExportWorldHeader(out, d.Definition(), data);
     EXPECT_EQ(SplitCrLf(out.Text()), (std::vector<std::string>{
                                          "#VRML V2.0 utf8",
                                          "#BEGINSERIES",
@@ -66,7 +66,7 @@ TEST_F(WorldFrameTest, HeaderKeepsRawTextsAndFollowsOrientation) {
     Definition().SetChartXHeader("  Months ");
     Definition().SetChartZHeader("two\r\nlines");
     VrmlWriter out;
-    ExportWorldHeader(out, Definition(), context.primary);
+    ExportWorldHeader(out, context.Definition(), context.primary);
     const auto lines = SplitCrLf(out.Text());
     EXPECT_EQ(Between(lines, "#BEGINSERIES", "#ENDSERIES"),
               (std::vector<std::string>{"#R1", "#R2"}));
@@ -79,7 +79,7 @@ TEST_F(WorldFrameTest, HeaderKeepsRawTextsAndFollowsOrientation) {
 TEST_F(WorldFrameTest, SurfaceHeaderHasNoSeries) {
     SetData(3, 3);
     VrmlWriter out;
-    ExportWorldHeader(out, Definition(), context.primary, false);
+    ExportWorldHeader(out, context.Definition(), context.primary, false);
     EXPECT_EQ(out.Text().find("#VRML V2.0 utf8\r\n#BEGINSERIES\r\n#ENDSERIES\r\n#BEGINCOLORS\r\n"
                               "#ENDCOLORS\r\n#TITLE=\r\n"),
               0u);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "wizard/ChartCatalog.h"
+#include "definition/ChartCatalog.h"
 
 namespace plotvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "wizard/VrdFile.h"
+#include "wizard/VrdLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
-#include "app/ProgramContext.h"
+#include "base/Helpers.h"
 #include "data/DataCollection.h"
-#include "data/ImportPipeline.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
-#include "wizard/ChartCatalog.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {
@@ -41,7 +41,7 @@ struct Program {
     }
     std::string Written(std::string_view vrdPath = "/charts/sales.vrd") {
         std::ostringstream out;
-        WriteVRD(out, def(), vrdPath, kStamp);
+        WriteVRD(out, def().Definition(), vrdPath, kStamp);
         return out.str();
     }
     std::string ColumnName(int c) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramContext.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
-#include "wizard/ChartCatalog.h"
+#include "wizard/ProgramContext.h"
 
 namespace plotvane {
 namespace {

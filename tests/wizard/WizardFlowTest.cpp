@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramContext.h"
 #include "charts/ChartBuilder.h"
-#include "data/ImportPipeline.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
-#include "wizard/ChartCatalog.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {

@@ -1,0 +1,87 @@
+// The chart definition file (.vrd): a sectioned text file of KEY=value lines that records how the
+// data file is read and how the chart looks, so that the chart can be built again or edited.
+//
+// Layout: a comment block, then "[DATA]" (the import settings), "[GLOBAL]" (chart type and
+// chart-wide attributes), "[SERIES]" (six lines per series entry), "[MARKERS]" (two lines per row
+// label) and "[END]". Check boxes are written 0 or 1, option choices "True" or "False", colours
+// as decimal integers. Lines end in CR LF; the text is UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotvane {
+
+class SettingsStore;
+class UserPrompt;
+struct ChartDefinition;
+
+// The settings section that maps a definition file's path to its data file's path.
+inline constexpr const char* kDataFileSection = "DataFile";
+
+// Lines longer than this are skipped when a definition is read; a file larger than
+// kMaxVrdFileSize is not read at all.
+inline constexpr std::size_t kMaxVrdLineLength = 65535;
+inline constexpr std::size_t kMaxVrdFileSize = std::size_t{64} * 1024 * 1024;
+
+// What the comment block says about the program and the moment of writing.
+struct VrdStamp {
+    std::string version;    // major.minor.revision
+    std::string createdOn;  // date and time as the user reads them
+};
+
+// Writes the whole definition text to `out`; `vrdPath` is the definition file's own path for
+// the comment block. A line break inside a text value is written as a blank, so that every value
+// stays on its line.
+void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_view vrdPath,
+              const VrdStamp& stamp);
+
+// Writes the definition file at `path` whole or not at all, stamped with the program's version
+// and the current time; after a successful write records `path` -> the data file name in the
+// "DataFile" section of the settings store. False after any failure.
+bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
+                   const std::string& path);
+
+// Checks a definition file name for reading (isSave false) or writing (true); trims blanks from
+// `path` first. A name must end in ".vrd" in any case and hold no "*". Writing over an existing
+// file asks the user (always, also without showMessages); reading needs an existing file. The
+// other refusals are shown only with showMessages.
+bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt);
+
+// The data file path the comment block of a definition names ("# Data file used : "), for a
+// caller that has no other record of it; "" when the block names none. Only the lines before
+// "[DATA]" are looked at.
+std::string DataFileNamedIn(std::istream& in);
+
+// The data file recorded for the definition file `vrdPath` by ExportVRDFile; "" when none.
+std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath);
+
+// How a definition's values are read. Each answers nothing for a text its key cannot use.
+namespace vrd {
+
+// A whole number in minimum ... maximum.
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t minimum,
+                                        std::int64_t maximum);
+std::optional<int> Integer(std::string_view text, int minimum, int maximum);
+// A check box: 0 or 1.
+std::optional<bool> CheckValue(std::string_view text);
+// A colour: 0 ... 0xFFFFFF.
+std::optional<std::int32_t> ColorValue(std::string_view text);
+// A transparency or glow: 0 to 1, or -1 for not set.
+std::optional<float> FractionValue(std::string_view text);
+// A list position 0 ... count - 1, or -1 for none.
+std::optional<int> ListPosition(std::string_view text, std::size_t count);
+// A column break: every whole number from 1, up to the longest line a data file may have.
+std::optional<int> ColumnBreak(std::string_view item);
+
+// Reads all bytes of `in`; false after a read error or beyond kMaxVrdFileSize.
+bool ReadAllBytes(std::istream& in, std::string& bytes);
+// The next line of `rest` without its end (CR LF, CR or LF); `rest` moves past it.
+std::string_view NextLine(std::string_view& rest);
+
+}  // namespace vrd
+
+}  // namespace plotvane

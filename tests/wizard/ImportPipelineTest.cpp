@@ -1,0 +1,475 @@
+#include "wizard/ImportPipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataCollection.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/TempFolder.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MemorySettings;
+using testing::ScriptedPrompt;
+using testing::TempFolder;
+
+class ImportPipelineTest : public ::testing::Test {
+  protected:
+    WizardDriver& def() { return *context.definition; }
+    ImportSettings& import() { return def().Import(); }
+
+    MemorySettings settings;
+    ScriptedPrompt prompt;
+    TempFolder folder;
+    ProgramContext context{settings, prompt, folder.Folder()};
+};
+
+// ---- Presets by file type ----
+
+TEST_F(ImportPipelineTest, PresetsFollowTheExtension) {
+    struct Case {
+        const char* name;
+        bool delimited;
+        std::array<bool, 4> delimiters;  // comma, semicolon, tab, space
+    };
+    const Case cases[] = {
+        {"sales.csv", true, {true, false, false, false}},
+        {"report.prn", false, {false, false, false, false}},
+        {"Notes.TXT", true, {false, false, true, false}},
+        {"/data/old.v1.Asc", true, {false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSettings s;
+        s.delimited = false;
+        s.delimiters = {true, true, true, true, true};
+        ASSERT_TRUE(ApplyDataFilePreset(c.name, s, prompt));
+        EXPECT_EQ(s.delimited, c.delimited);
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(s.delimiters[slot], c.delimiters[slot]) << "slot " << slot;
+        }
+        EXPECT_TRUE(s.delimiters[4]) << "the Other box keeps its state";
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(ImportPipelineTest, OtherNamesAreRefusedAndChangeNothing) {
+    for (const char* name : {"sales.xls", "csv", "sales.csv.bak", ""}) {
+        SCOPED_TRACE(name);
+        prompt.messages.clear();
+        ImportSettings s;
+        s.delimiters = {true, false, false, false, false};
+        const ImportSettings before = s;
+        EXPECT_FALSE(ApplyDataFilePreset(name, s, prompt));
+        EXPECT_EQ(s, before);
+        ASSERT_EQ(prompt.Texts(),
+                  std::vector<std::string>{"Data file names must be *.txt, *.csv, *.asc or *.prn"});
+        EXPECT_EQ(prompt.messages[0].title, "Plotvane");
+    }
+}
+
+TEST_F(ImportPipelineTest, ChoosingADataFileNamesTheNewChartsFiles) {
+    TempFolder save;
+    TempFolder output;
+    context.options.SetSaveDirectory(save.path.string());  // without a trailing '/'
+    context.options.SetChartOutputDirectory(output.Folder());
+    def().SetIsNewDocument(true);
+
+    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/sales.2024.csv"));
+    EXPECT_EQ(def().DataFileName(), "/in/sales.2024.csv");
+    EXPECT_TRUE(import().delimiters[0]);
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
+    EXPECT_EQ(def().WRLFileName(), output.Folder() + "sales.wrl");
+
+    // A chart begun from a definition keeps its names.
+    def().SetIsNewDocument(false);
+    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/other.txt"));
+    EXPECT_EQ(def().DataFileName(), "/in/other.txt");
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
+
+    EXPECT_FALSE(ApplyDataFileChoice(context, "/in/picture.png"));
+    EXPECT_EQ(def().DataFileName(), "/in/other.txt");
+}
+
+// ---- Row boxes ----
+
+TEST_F(ImportPipelineTest, KeysTypedIntoRowBoxes) {
+    struct Case {
+        RowBox box;
+        const char* text;
+        char32_t key;
+        bool selected;
+        const char* message;  // "" when the key is accepted
+        const char* after;    // the box's text afterwards
+    };
+    const Case cases[] = {
+        {RowBox::StartRow, "001", U'.', false, "Only integer data is allowed.", "001"},
+        {RowBox::FirstHeading, "99", U'9', false, "The maximum value allowed is 998.", "99"},
+        {RowBox::LastHeading, "99", U'9', false, "", "999"},
+        {RowBox::StartRow, "100", U'1', false, "The maximum value allowed is 1000.", "100"},
+        {RowBox::StartRow, "", U'0', false, "The minimum value allowed is 1.", ""},
+        {RowBox::StartRow, "001", U'x', false, "Only numeric data is allowed.", "001"},
+        {RowBox::StartRow, "001", U'-', true, "Only numeric data is allowed.", "001"},
+        {RowBox::StartRow, "001", U'\u00e4', false, "Only numeric data is allowed.", "001"},
+        {RowBox::StartRow, "001", U'2', false, "", "0012"},
+        {RowBox::StartRow, "999", U'7', true, "", "7"},
+        {RowBox::FirstHeading, "012", kBackspaceKey, false, "", "01"},
+        {RowBox::FirstHeading, "012", kBackspaceKey, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + key " + std::to_string(c.key));
+        prompt.messages.clear();
+        ImportSettings s;
+        RowBoxText(s, c.box) = c.text;
+        const bool accepted = TypeRowBoxKey(s, c.box, c.key, c.selected, prompt);
+        EXPECT_EQ(accepted, std::string(c.message).empty());
+        EXPECT_EQ(RowBoxText(s, c.box), c.after);
+        if (accepted) {
+            EXPECT_TRUE(prompt.messages.empty());
+        } else {
+            ASSERT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(prompt.messages[0].title, "Plotvane");
+            EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::Ok);
+        }
+    }
+}
+
+TEST_F(ImportPipelineTest, DecimalPointPassesWhereDecimalsAreAllowed) {
+    EXPECT_TRUE(ValidateNumericKey("2", U'.', false, 0, 10, true, prompt));
+    EXPECT_FALSE(ValidateNumericKey("2.5", U'.', false, 0, 10, true, prompt));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Only numeric data is allowed."});
+}
+
+TEST_F(ImportPipelineTest, LeavingABoxWritesThreeDigitsAndKeepsTheBandInOrder) {
+    ImportSettings s;
+    s.headingFirst = "5";
+    s.headingLast = "02";
+    s.startRow = "7";
+    LeaveRowBox(s, RowBox::StartRow);
+    EXPECT_EQ(s.startRow, "007");
+    EXPECT_EQ(s.headingLast, "02") << "leaving the start row box leaves the band alone";
+    LeaveRowBox(s, RowBox::FirstHeading);
+    EXPECT_EQ(s.headingFirst, "005");
+    EXPECT_EQ(s.headingLast, "005");
+
+    s.headingLast = "";
+    LeaveRowBox(s, RowBox::LastHeading);
+    EXPECT_EQ(s.headingLast, "005") << "an emptied box reads 0, below the first heading row";
+}
+
+TEST_F(ImportPipelineTest, SpinnersKeepTheBandBeforeTheStartRow) {
+    struct Case {
+        std::array<int, 3> before;  // first, last, start
+        RowBox box;
+        int value;
+        std::array<int, 3> after;
+        bool refresh;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, RowBox::FirstHeading, 1, {1, 1, 2}, false},
+        {{1, 1, 5}, RowBox::LastHeading, 4, {1, 4, 5}, false},
+        {{1, 4, 5}, RowBox::LastHeading, 5, {1, 5, 6}, false},
+        {{2, 3, 9}, RowBox::FirstHeading, 4, {4, 4, 9}, false},
+        {{1, 1, 2}, RowBox::FirstHeading, 0, {0, 0, 2}, false},
+        {{1, 3, 4}, RowBox::FirstHeading, 0, {1, 3, 4}, false},
+        {{2, 3, 9}, RowBox::LastHeading, 1, {2, 2, 9}, false},
+        {{1, 3, 9}, RowBox::StartRow, 8, {1, 3, 8}, true},
+        {{1, 3, 4}, RowBox::StartRow, 3, {1, 3, 4}, false},
+        {{0, 0, 1}, RowBox::StartRow, 0, {0, 0, 1}, false},
+        {{0, 999, 1000}, RowBox::StartRow, 1001, {0, 999, 1000}, false},
+        {{998, 998, 999}, RowBox::FirstHeading, 999, {998, 998, 999}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.before) + " box " +
+                     std::to_string(static_cast<int>(c.box)) + " to " + std::to_string(c.value));
+        ImportSettings s;
+        s.headingFirst = FormatRowNumber(c.before[0]);
+        s.headingLast = FormatRowNumber(c.before[1]);
+        s.startRow = FormatRowNumber(c.before[2]);
+        EXPECT_EQ(SpinRowBox(s, c.box, c.value), c.refresh);
+        EXPECT_EQ(s.headingFirst, FormatRowNumber(c.after[0]));
+        EXPECT_EQ(s.headingLast, FormatRowNumber(c.after[1]));
+        EXPECT_EQ(s.startRow, FormatRowNumber(c.after[2]));
+    }
+}
+
+TEST_F(ImportPipelineTest, LeavingTheParsingStepChecksTheRows) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* start;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"002", "003", "003",
+         "The starting row for data import must be greater than the last row of headers"},
+        {"004", "003", "009",
+         "The starting row for headers must be less than or equal to the last row of headers"},
+        {"000", "000", "000",
+         "The starting row for data import must be greater than the last row of headers"},
+        {"002", "003", "004", ""},
+        {"000", "000", "001", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.last + " " + c.start);
+        prompt.messages.clear();
+        ImportSettings s;
+        s.headingFirst = c.first;
+        s.headingLast = c.last;
+        s.startRow = c.start;
+        EXPECT_EQ(CheckImportRows(s, prompt), std::string(c.message).empty());
+        if (*c.message != '\0') {
+            EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+        } else {
+            EXPECT_TRUE(prompt.messages.empty());
+        }
+    }
+}
+
+TEST(ColumnBreaks, KeptAscendingWithoutDuplicatesWithinTheLimits) {
+    ImportSettings s;
+    EXPECT_TRUE(AddColumnBreak(s, 30));
+    EXPECT_TRUE(AddColumnBreak(s, 12));
+    EXPECT_TRUE(AddColumnBreak(s, 150)) << "beyond the control's first 101 ticks";
+    EXPECT_FALSE(AddColumnBreak(s, 12));
+    EXPECT_FALSE(AddColumnBreak(s, 0));
+    EXPECT_FALSE(AddColumnBreak(s, FileOp::kMaxLineLength + 1));
+    EXPECT_EQ(s.columnBreaks, (std::vector<int>{12, 30, 150}));
+
+    for (int column = 200; static_cast<int>(s.columnBreaks.size()) < kMaxColumnBreaks; ++column) {
+        ASSERT_TRUE(AddColumnBreak(s, column));
+    }
+    EXPECT_FALSE(AddColumnBreak(s, 1));
+    EXPECT_EQ(s.columnBreaks.size(), static_cast<std::size_t>(kMaxColumnBreaks));
+}
+
+// ---- The raw file view ----
+
+TEST(DisplayData, ShowsTheFirstLinesWithCrLf) {
+    std::string big;
+    for (int i = 1; i <= 500; ++i) {
+        big += "line " + std::to_string(i) + "\r\n";
+    }
+    std::istringstream in(big);
+    std::string expected;
+    for (int i = 1; i <= 10; ++i) {
+        expected += "line " + std::to_string(i) + "\r\n";
+    }
+    EXPECT_EQ(DisplayDataText(in, 10), expected);
+
+    struct Case {
+        std::string bytes;
+        int lines;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a\rb\nc\r\nd", 30, "a\r\nb\r\nc\r\nd\r\n"},
+        {"a\r\n\r\nb\r\n", 30, "a\r\n\r\nb\r\n"},
+        {"", 30, ""},
+        {"\xEF\xBB\xBFUms\xC3\xA4tze\r\n", 30, "Ums\xC3\xA4tze\r\n"},
+        {"Ums\xE4tze\r\n", 30, "Ums\xC3\xA4tze\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        std::istringstream stream(c.bytes);
+        EXPECT_EQ(DisplayDataText(stream, c.lines), c.shown);
+    }
+}
+
+TEST(DisplayData, AReadFailureShowsItsLine) {
+    const std::string error = "Error reading file\r\n";
+    EXPECT_EQ(DisplayDataFile("/no/such/folder/data.csv", 30), error);
+    EXPECT_EQ(DisplayDataFile(fs::temp_directory_path().string(), 30), error);
+}
+
+TEST(DisplayData, AVeryLongLineIsCutAndTheNextLinesStillShow) {
+    const std::string longLine(200000, 'x');
+    std::istringstream in(longLine + "\r\nnext\r\n");
+    const std::string shown = DisplayDataText(in, 30);
+    EXPECT_EQ(shown, std::string(FileOp::kMaxLineLength * 4, 'x') + "\r\nnext\r\n");
+}
+
+// ---- Loading ----
+
+TEST_F(ImportPipelineTest, LoadReadsWithTheWizardsSettings) {
+    const std::string path = folder.Write(
+        "q.txt", "skip me\r\nname;Jan;Feb\r\n;North;South\r\n\"a;b\";1;2\r\nc;3;4\r\n");
+    import().delimiters = {false, true, false, false, false};
+    import().textQualifier = 2;
+    import().headingFirst = "002";
+    import().headingLast = "003";
+    import().startRow = "004";
+    ASSERT_TRUE(LoadDataFromFile(context, path, false));
+
+    DataCollection& data = context.primary;
+    ASSERT_EQ(data.RowCount(), 2);
+    ASSERT_EQ(data.ColumnCount(), 2);
+    data.SetRow(1);
+    data.SetColumn(2);
+    EXPECT_EQ(data.RowName(), "a;b");
+    EXPECT_EQ(data.ColumnName(), "Feb South");
+    EXPECT_EQ(data.DataAt(2, 2), 4.0);
+}
+
+TEST_F(ImportPipelineTest, LoadWithFixedWidthBreaks) {
+    const std::string path = folder.Write("f.prn", "Row A 1.5  2.25\r\nRow B 3    4\r\n");
+    import().delimited = false;
+    import().columnBreaks = {5, 10};
+    ASSERT_TRUE(LoadDataFromFile(context, path, false));
+    EXPECT_EQ(context.primary.ColumnCount(), 2);
+    EXPECT_EQ(context.primary.DataAt(1, 2), 2.25);
+    EXPECT_EQ(context.primary.DataAt(2, 1), 3.0);
+}
+
+TEST_F(ImportPipelineTest, SplittingNeedsFourRows) {
+    const std::string three = folder.Write("three.csv", "1,2\r\n3,4\r\n5,6\r\n");
+    import().delimiters = {true, false, false, false, false};
+    import().splitData = true;
+    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
+                                  "You must have at least four rows of data to split the file."});
+    EXPECT_FALSE(import().splitData);
+    EXPECT_EQ(context.primary.RowCount(), 3);
+    EXPECT_EQ(context.second.RowCount(), 0);
+
+    const std::string six =
+        folder.Write("six.csv", "1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n11,12\r\n");
+    prompt.messages.clear();
+    import().splitData = true;
+    ASSERT_TRUE(LoadDataFromFile(context, six, false));
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(import().splitData);
+    EXPECT_EQ(context.primary.RowCount(), 3);
+    EXPECT_EQ(context.second.RowCount(), 3);
+    EXPECT_EQ(context.second.DataAt(1, 1), 7.0);
+}
+
+TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
+    const std::string two = folder.Write("two.csv", "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
+    const std::string three = folder.Write("three.csv", "x,A,B,C\r\nr1,1,2,3\r\nr2,3,4,5\r\n");
+    import().delimiters = {true, false, false, false, false};
+    import().headingFirst = "001";
+    import().headingLast = "001";
+    import().startRow = "002";
+
+    def().SetIsNewDocument(true);
+    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    EXPECT_EQ(def().SeriesEntryCount(), 2);
+    EXPECT_EQ(def().SeriesName(2), "B");
+    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"r1", "r2"}));
+
+    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    EXPECT_EQ(def().SeriesEntryCount(), 2) << "synchronised once since the wizard started";
+
+    ASSERT_TRUE(LoadDataFromFile(context, three, true));
+    EXPECT_EQ(def().SeriesEntryCount(), 3);
+
+    // A chart begun from a definition is synchronised only when asked.
+    def().ResetWizard();
+    def().SetIsNewDocument(false);
+    import().delimiters = {true, false, false, false, false};
+    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    EXPECT_EQ(def().SeriesEntryCount(), 0);
+}
+
+TEST_F(ImportPipelineTest, AFailedLoadLeavesTheSeriesAlone) {
+    const std::string empty = folder.Write("empty.csv", "");
+    import().splitData = true;
+    EXPECT_FALSE(LoadDataFromFile(context, empty, true));
+    EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file contains no data."});
+    EXPECT_TRUE(import().splitData);
+    EXPECT_FALSE(def().SeriesSynchronised());
+}
+
+// ---- Preview grids ----
+
+TEST(DataGridValues, TwoNumberFormats) {
+    const std::pair<double, const char*> cases[] = {
+        {0.000002, "2.00E-06"},
+        {12.5, "12.5"},
+        {3000000, "3.00E+06"},
+        {999999.5, "999999.5"},
+        {0.00001, "1.00E-05"},
+        {0.0000101, "0.00001"},
+        {0, "0.0"},
+        {-0.000002, "-2.00E-06"},
+        {-3000000, "-3000000.0"},
+        {1.234567891, "1.23457"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatGridValue(value), text) << value;
+    }
+}
+
+class DataGridTest : public ::testing::Test {
+  protected:
+    // `rows` x `columns`, cell (r, c) = r + c / 10, rows "R<r>", columns "C<c>".
+    void Fill(int rows, int columns) {
+        data.SetRowCount(rows);
+        data.SetColumnCount(columns);
+        for (int r = 1; r <= rows; ++r) {
+            data.SetRow(r);
+            data.SetRowName("R" + std::to_string(r));
+            for (int c = 1; c <= columns; ++c) {
+                data.SetDataAt(r, c, r + c / 10.0);
+            }
+        }
+        for (int c = 1; c <= columns; ++c) {
+            data.SetColumn(c);
+            data.SetColumnName("C" + std::to_string(c));
+        }
+    }
+
+    DataCollection data;
+};
+
+TEST_F(DataGridTest, SeriesInColumnsShowsTheFirstRows) {
+    Fill(500, 3);
+    data.SetRow(7);
+    data.SetColumn(3);
+    const DataGrid grid = PopulateDataGrid(data, 1, 10);
+    ASSERT_EQ(grid.RowCount(), 11);
+    ASSERT_EQ(grid.ColumnCount(), 4);
+    EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "C1", "C2", "C3"}));
+    EXPECT_EQ(grid.cells[10], (std::vector<std::string>{"R10", "10.1", "10.2", "10.3"}));
+    EXPECT_EQ(data.Row(), 1);
+    EXPECT_EQ(data.Column(), 1);
+}
+
+TEST_F(DataGridTest, SeriesInRowsShowsTheTableTurned) {
+    Fill(3, 40);
+    const DataGrid grid = PopulateDataGrid(data, 0, 30);
+    ASSERT_EQ(grid.RowCount(), 31) << "at most 30 data columns down";
+    ASSERT_EQ(grid.ColumnCount(), 4) << "the three data rows across";
+    EXPECT_EQ(grid.cells[0], (std::vector<std::string>{"", "R1", "R2", "R3"}));
+    EXPECT_EQ(grid.cells[2], (std::vector<std::string>{"C2", "1.2", "2.2", "3.2"}));
+    EXPECT_EQ(grid.cells[30][0], "C30");
+}
+
+TEST_F(DataGridTest, ColumnsAreAsWideAsTheirLongestText) {
+    Fill(2, 2);
+    data.SetColumn(2);
+    data.SetColumnName("A rather long heading");  // 21 characters
+    data.SetRow(1);
+    data.SetRowName("\xC3\x84pfel");  // five characters in seven bytes
+    const DataGrid grid = PopulateDataGrid(data, 1, 30);
+    EXPECT_EQ(grid.columnWidths, (std::vector<int>{800, 800, 21 * 120}));
+
+    DataCollection empty;
+    const DataGrid none = PopulateDataGrid(empty, 1, 30);
+    EXPECT_EQ(none.RowCount(), 1);
+    EXPECT_EQ(none.ColumnCount(), 1);
+}
+
+}  // namespace
+}  // namespace plotvane

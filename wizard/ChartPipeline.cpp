@@ -1,0 +1,97 @@
+#include "wizard/ChartPipeline.h"
+
+#include "charts/ChartBuilder.h"
+#include "definition/ChartCatalog.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/VrdLoad.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+// As on the wizard's chart-attribute step: the data is scaled for the chart type and the Y
+// threshold follows its stored slider position on that scale, so a world regenerated from a
+// definition is the one the wizard writes.
+void ScaleAndPlaceThreshold(ProgramContext& context) {
+    WizardDriver& definition = *context.definition;
+    const int type = definition.CurChartType();
+    if (FindChartType(type) == nullptr) {
+        return;
+    }
+    if (!context.builder || context.builder->ChartType() != type) {
+        context.builder = CreateBuilder(type, context);
+    }
+    if (context.builder) {
+        context.builder->PreScaleData();
+    }
+    definition.RefreshThreshold();
+}
+
+}  // namespace
+
+bool ExportChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
+    error.clear();
+    const int type = context.definition->CurChartType();
+    const ChartTypeInfo* info = FindChartType(type);
+    if (info == nullptr) {
+        error = "No chart type has been chosen.";
+        return false;
+    }
+    if (!context.builder || context.builder->ChartType() != type) {
+        context.builder = CreateBuilder(type, context);
+    }
+    if (!context.builder) {
+        error = "Charts of the type \"" + std::string(info->name) + "\" cannot be built.";
+        return false;
+    }
+    context.builder->BuildChart();
+    if (!context.builder->ExportChart(worldPath)) {
+        error = context.builder->LastError();
+        return false;
+    }
+    return true;
+}
+
+bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
+    error.clear();
+    const std::string dataFile = context.definition->DataFileName();
+    if (!LoadDataFromFile(context, dataFile, false)) {
+        error = "Could not read the data file " + dataFile;
+        return false;
+    }
+    ScaleAndPlaceThreshold(context);
+    return ExportChartWorld(context, worldPath, error);
+}
+
+bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
+                           const std::string& worldPath, std::string& error) {
+    error.clear();
+    WizardDriver& definition = *context.definition;
+    if (definition.DataFileName().empty()) {
+        definition.SetDataFileName(RecordedDataFile(context.settings, vrdPath));
+    }
+    const std::string dataFile = definition.DataFileName();
+    if (dataFile.empty()) {
+        error = "No data file is recorded for the chart definition file " + vrdPath;
+        return false;
+    }
+    definition.SetVRDFileName(vrdPath);
+    if (!ImportVRDFile(context, vrdPath)) {
+        error = "Could not read the chart definition file " + vrdPath;
+        return false;
+    }
+    // The data file is read before the chart type; a file cut short keeps what was read before
+    // the fault. Without any data the file is what to name, unless the chart type is missing
+    // too (a definition cut off before it never reads the data).
+    const bool noData = context.primary.RowCount() < 1 || context.primary.ColumnCount() < 1;
+    if (noData && FindChartType(definition.CurChartType()) != nullptr) {
+        error = "Could not read the data file " + dataFile;
+        return false;
+    }
+    ScaleAndPlaceThreshold(context);
+    return ExportChartWorld(context, worldPath, error);
+}
+
+}  // namespace plotvane

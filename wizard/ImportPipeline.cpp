@@ -1,0 +1,447 @@
+#include "wizard/ImportPipeline.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <limits>
+
+#include "base/Helpers.h"
+#include "base/NumberText.h"
+#include "base/UserPrompt.h"
+#include "data/DataCollection.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string FormatLimit(double value) {
+    // Plain and shortest: 998 reads "998", not "998.0".
+    return FormatReal(value);
+}
+
+// The key as UTF-8 text; keys outside ASCII never make a number, so they only need to be there.
+std::string KeyText(char32_t key) {
+    if (key < 0x80) {
+        return std::string(1, static_cast<char>(key));
+    }
+    return "\x7f";
+}
+
+// Characters of a UTF-8 text.
+int CharacterCount(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Reads one line's bytes into `line` (without its end), keeping at most `keep` bytes of it.
+// Lines end at CR LF, CR or LF. False at the end of the data when no line was started.
+bool ReadRawLine(std::istream& in, std::string& line, std::size_t keep) {
+    line.clear();
+    char c = 0;
+    bool started = false;
+    while (in.get(c)) {
+        started = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (c == '\r') {
+            if (in.peek() == '\n') {
+                in.get(c);
+            }
+            return true;
+        }
+        if (line.size() < keep) {
+            line += c;
+        }
+    }
+    return started;
+}
+
+// The three heading and start row values and what the boxes allow.
+struct RowValues {
+    int first;
+    int last;
+    int start;
+};
+
+RowValues ValuesOf(const ImportSettings& settings) {
+    return {RowBoxValue(settings, RowBox::FirstHeading), RowBoxValue(settings, RowBox::LastHeading),
+            RowBoxValue(settings, RowBox::StartRow)};
+}
+
+void StoreValues(ImportSettings& settings, const RowValues& values) {
+    settings.headingFirst = FormatRowNumber(values.first);
+    settings.headingLast = FormatRowNumber(values.last);
+    settings.startRow = FormatRowNumber(values.start);
+}
+
+}  // namespace
+
+// ---- Data file types ----
+
+std::optional<DataFileType> DataFileTypeOf(std::string_view path) {
+    if (path.size() < 4) {
+        return std::nullopt;
+    }
+    const std::string ending = ToUpper(path.substr(path.size() - 4));
+    if (ending == ".TXT") {
+        return DataFileType::Text;
+    }
+    if (ending == ".CSV") {
+        return DataFileType::Csv;
+    }
+    if (ending == ".ASC") {
+        return DataFileType::Ascii;
+    }
+    if (ending == ".PRN") {
+        return DataFileType::Prn;
+    }
+    return std::nullopt;
+}
+
+bool ApplyDataFilePreset(std::string_view path, ImportSettings& settings, UserPrompt& prompt) {
+    const auto type = DataFileTypeOf(path);
+    if (!type) {
+        prompt.Notify(std::string(kDataFileNameMessage));
+        return false;
+    }
+    // Comma, semicolon, tab and space; the Other box keeps its state.
+    for (int slot = 0; slot < 4; ++slot) {
+        settings.delimiters[static_cast<std::size_t>(slot)] = false;
+    }
+    settings.delimited = true;
+    switch (*type) {
+        case DataFileType::Csv:
+            settings.delimiters[0] = true;
+            break;
+        case DataFileType::Prn:
+            settings.delimited = false;
+            break;
+        case DataFileType::Text:
+        case DataFileType::Ascii:
+            settings.delimiters[2] = true;
+            break;
+    }
+    return true;
+}
+
+std::string JoinFolder(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') {
+        path += '/';
+    }
+    path += name;
+    return path;
+}
+
+bool ApplyDataFileChoice(ProgramContext& context, const std::string& path) {
+    WizardDriver& definition = *context.definition;
+    if (!ApplyDataFilePreset(path, definition.Import(), context.prompt)) {
+        return false;
+    }
+    definition.SetDataFileName(path);
+    if (definition.IsNewDocument()) {
+        const std::string stem = StemOf(FileNameOf(path));
+        definition.SetVRDFileName(JoinFolder(context.options.SaveDirectory(), stem + ".vrd"));
+        definition.SetWRLFileName(
+            JoinFolder(context.options.ChartOutputDirectory(), stem + ".wrl"));
+    }
+    return true;
+}
+
+// ---- Heading band and start row ----
+
+RowBoxRange RangeOf(RowBox box) {
+    switch (box) {
+        case RowBox::FirstHeading:
+            return {0, 998};
+        case RowBox::LastHeading:
+            return {0, 999};
+        case RowBox::StartRow:
+            break;
+    }
+    return {1, 1000};
+}
+
+std::string FormatRowNumber(int value) {
+    return FormatPattern(value, "000");
+}
+
+std::string& RowBoxText(ImportSettings& settings, RowBox box) {
+    switch (box) {
+        case RowBox::FirstHeading:
+            return settings.headingFirst;
+        case RowBox::LastHeading:
+            return settings.headingLast;
+        case RowBox::StartRow:
+            break;
+    }
+    return settings.startRow;
+}
+
+const std::string& RowBoxText(const ImportSettings& settings, RowBox box) {
+    return RowBoxText(const_cast<ImportSettings&>(settings), box);
+}
+
+int RowBoxValue(const ImportSettings& settings, RowBox box) {
+    double value = 0;
+    if (!ParseNumber(RowBoxText(settings, box), value) || value != std::floor(value) ||
+        std::fabs(value) > std::numeric_limits<int>::max()) {
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+bool ValidateNumericKey(std::string_view text, char32_t key, bool textSelected, double minimum,
+                        double maximum, bool allowDecimal, UserPrompt& prompt) {
+    if (key == kBackspaceKey) {
+        return true;
+    }
+    if (key == U'.' && !allowDecimal) {
+        prompt.Notify("Only integer data is allowed.");
+        return false;
+    }
+    const std::string candidate = (textSelected ? std::string() : std::string(text)) + KeyText(key);
+    double value = 0;
+    if (!ParseNumber(candidate, value)) {
+        prompt.Notify("Only numeric data is allowed.");
+        return false;
+    }
+    if (value < minimum) {
+        prompt.Notify("The minimum value allowed is " + FormatLimit(minimum) + ".");
+        return false;
+    }
+    if (value > maximum) {
+        prompt.Notify("The maximum value allowed is " + FormatLimit(maximum) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool TypeRowBoxKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
+                   UserPrompt& prompt) {
+    std::string& text = RowBoxText(settings, box);
+    const RowBoxRange range = RangeOf(box);
+    if (!ValidateNumericKey(text, key, textSelected, range.minimum, range.maximum, false, prompt)) {
+        return false;
+    }
+    if (key == kBackspaceKey) {
+        if (textSelected) {
+            text.clear();
+        } else if (!text.empty()) {
+            text.pop_back();
+        }
+        return true;
+    }
+    text = (textSelected ? std::string() : text) + KeyText(key);
+    return true;
+}
+
+void LeaveRowBox(ImportSettings& settings, RowBox box) {
+    std::string& text = RowBoxText(settings, box);
+    text = FormatRowNumber(RowBoxValue(settings, box));
+    if (box != RowBox::StartRow &&
+        RowBoxValue(settings, RowBox::LastHeading) < RowBoxValue(settings, RowBox::FirstHeading)) {
+        settings.headingLast = settings.headingFirst;
+    }
+}
+
+bool SpinRowBox(ImportSettings& settings, RowBox box, int value) {
+    const RowBoxRange range = RangeOf(box);
+    value = std::clamp(value, range.minimum, range.maximum);
+    RowValues v = ValuesOf(settings);
+    const int oldStart = v.start;
+    switch (box) {
+        case RowBox::FirstHeading:
+            if (value == 0 && v.first != 0) {
+                // Headings end only when at most one heading row is left.
+                if (v.last <= 1) {
+                    v.first = 0;
+                    v.last = 0;
+                } else {
+                    v.first = 1;
+                }
+            } else {
+                v.first = value;
+                v.last = std::max(v.last, v.first);
+            }
+            break;
+        case RowBox::LastHeading:
+            v.last = std::max(value, v.first);
+            break;
+        case RowBox::StartRow:
+            v.start = value;
+            break;
+    }
+    v.start = std::max(v.start, v.last + 1);
+    StoreValues(settings, v);
+    return v.start < oldStart;
+}
+
+bool CheckImportRows(const ImportSettings& settings, UserPrompt& prompt) {
+    const RowValues v = ValuesOf(settings);
+    if (v.last < v.first) {
+        prompt.Notify(
+            "The starting row for headers must be less than or equal to the last row of headers");
+        return false;
+    }
+    if (v.start <= v.last) {
+        prompt.Notify(
+            "The starting row for data import must be greater than the last row of headers");
+        return false;
+    }
+    return true;
+}
+
+// ---- Column breaks ----
+
+bool AddColumnBreak(ImportSettings& settings, int column) {
+    std::vector<int>& breaks = settings.columnBreaks;
+    if (column < 1 || column > FileOp::kMaxLineLength ||
+        static_cast<int>(breaks.size()) >= kMaxColumnBreaks) {
+        return false;
+    }
+    const auto at = std::lower_bound(breaks.begin(), breaks.end(), column);
+    if (at != breaks.end() && *at == column) {
+        return false;
+    }
+    breaks.insert(at, column);
+    return true;
+}
+
+// ---- Reading ----
+
+ParseSettings ToParseSettings(const ImportSettings& settings) {
+    static constexpr const char* kQualifiers[] = {"{none}", "'", "\""};
+    ParseSettings parse;
+    parse.layout = settings.delimited ? FileLayout::Delimited : FileLayout::FixedWidth;
+    parse.comma = settings.delimiters[0];
+    parse.semicolon = settings.delimiters[1];
+    parse.tab = settings.delimiters[2];
+    parse.space = settings.delimiters[3];
+    parse.other = settings.delimiters[4];
+    parse.otherText = settings.otherDelimiter;
+    parse.consecutiveAsOne = settings.consecutiveDelimiters;
+    parse.qualifier = settings.textQualifier >= 0 && settings.textQualifier <= 2
+                          ? kQualifiers[settings.textQualifier]
+                          : kQualifiers[0];
+    parse.columnBreaks = settings.columnBreaks;
+    parse.firstColumnLine = RowBoxValue(settings, RowBox::FirstHeading);
+    parse.lastColumnLine = RowBoxValue(settings, RowBox::LastHeading);
+    parse.startDataLine = RowBoxValue(settings, RowBox::StartRow);
+    return parse;
+}
+
+std::string DisplayDataText(std::istream& in, int lines) {
+    // Room for the longest line a data file may have, four bytes a character.
+    constexpr std::size_t kKeep = static_cast<std::size_t>(FileOp::kMaxLineLength) * 4;
+    std::string bytes;
+    std::string line;
+    for (int shown = 0; shown < lines && ReadRawLine(in, line, kKeep); ++shown) {
+        bytes += line;
+        bytes += kCrLf;
+    }
+    std::string text = DataFileText(bytes);
+    if (in.bad()) {
+        text += kErrorReadingFile;
+        text += kCrLf;
+    }
+    return text;
+}
+
+std::string DisplayDataFile(const std::string& path, int lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        return std::string(kErrorReadingFile) + kCrLf;
+    }
+    return DisplayDataText(in, lines);
+}
+
+bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync) {
+    WizardDriver& definition = *context.definition;
+    FileOp parser(context.primary, context.options, context.prompt,
+                  ToParseSettings(definition.Import()));
+    const bool loaded = parser.ReadTextFile(path);
+    if (!loaded) {
+        return false;
+    }
+    if (definition.Import().splitData) {
+        if (context.primary.RowCount() > 3) {
+            context.primary.SplitByRows(context.second);
+        } else {
+            context.prompt.Notify(std::string(kSplitNeedsFourRows));
+            definition.Import().splitData = false;
+        }
+    }
+    if (resync || (definition.IsNewDocument() && !definition.SeriesSynchronised())) {
+        definition.SynchroniseSeries();
+    }
+    return true;
+}
+
+// ---- Preview grids ----
+
+std::string FormatGridValue(double value) {
+    const bool exponent = value >= 1000000.0 || (value != 0.0 && std::fabs(value) <= 0.00001);
+    return FormatPattern(value, exponent ? "0.00E+00" : "######0.0####");
+}
+
+DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines) {
+    maxLines = std::max(maxLines, 0);
+    const int rows = std::min(data.RowCount(), maxLines);
+    const int columns =
+        orientation == 1 ? data.ColumnCount() : std::min(data.ColumnCount(), maxLines);
+
+    std::vector<std::string> rowNames(static_cast<std::size_t>(rows) + 1);
+    for (int r = 1; r <= rows; ++r) {
+        data.SetRow(r);
+        rowNames[static_cast<std::size_t>(r)] = data.RowName();
+    }
+    std::vector<std::string> columnNames(static_cast<std::size_t>(columns) + 1);
+    for (int c = 1; c <= columns; ++c) {
+        data.SetColumn(c);
+        columnNames[static_cast<std::size_t>(c)] = data.ColumnName();
+    }
+
+    DataGrid grid;
+    // Series in columns: data rows down, data columns across; in rows the table turned.
+    const bool turned = orientation != 1;
+    const int down = turned ? columns : rows;
+    const int across = turned ? rows : columns;
+    grid.cells.assign(static_cast<std::size_t>(down) + 1,
+                      std::vector<std::string>(static_cast<std::size_t>(across) + 1));
+    for (int i = 1; i <= across; ++i) {
+        grid.cells[0][static_cast<std::size_t>(i)] = turned
+                                                         ? rowNames[static_cast<std::size_t>(i)]
+                                                         : columnNames[static_cast<std::size_t>(i)];
+    }
+    for (int j = 1; j <= down; ++j) {
+        auto& cells = grid.cells[static_cast<std::size_t>(j)];
+        cells[0] = turned ? columnNames[static_cast<std::size_t>(j)]
+                          : rowNames[static_cast<std::size_t>(j)];
+        for (int i = 1; i <= across; ++i) {
+            cells[static_cast<std::size_t>(i)] =
+                FormatGridValue(turned ? data.DataAt(i, j) : data.DataAt(j, i));
+        }
+    }
+
+    data.SetRow(1);
+    data.SetColumn(1);
+
+    grid.columnWidths.assign(static_cast<std::size_t>(across) + 1, 800);
+    for (const auto& cells : grid.cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            grid.columnWidths[i] = std::max(grid.columnWidths[i], 120 * CharacterCount(cells[i]));
+        }
+    }
+    return grid;
+}
+
+}  // namespace plotvane
