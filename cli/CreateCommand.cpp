@@ -6,11 +6,11 @@
 
 #include "base/Helpers.h"
 #include "base/ProgOptions.h"
-#include "charts/ChartBuilder.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
 #include "definition/ChartCatalog.h"
+#include "wizard/ChartPipeline.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
@@ -174,9 +174,8 @@ void Create(const CreateArgs& args) {
         world = d.WRLFileName();
     } else {
         d.SetWRLFileName(world);
-        if (!context.builder->ExportChart(world)) {
-            session.Fail(ExitCode::OutputFailed,
-                         "could not write " + world + ": " + context.builder->LastError());
+        if (std::string error; !WriteChartWorld(context, world, error)) {
+            session.Fail(ExitCode::OutputFailed, "could not write " + world + ": " + error);
         }
     }
     session.out << world << '\n';

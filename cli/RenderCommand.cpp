@@ -6,9 +6,9 @@
 
 #include "base/Helpers.h"
 #include "base/UserPrompt.h"
-#include "charts/ChartBuilder.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "wizard/ChartPipeline.h"
 #include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
@@ -75,9 +75,8 @@ void Render(const RenderArgs& args) {
         output = context.definition->WRLFileName();
     }
     context.definition->SetWRLFileName(output);
-    if (!context.builder->ExportChart(output)) {
-        session.Fail(ExitCode::OutputFailed,
-                     "could not write " + output + ": " + context.builder->LastError());
+    if (std::string error; !WriteChartWorld(context, output, error)) {
+        session.Fail(ExitCode::OutputFailed, "could not write " + output + ": " + error);
     }
     session.out << output << '\n';
 }

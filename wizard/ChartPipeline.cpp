@@ -9,29 +9,19 @@
 
 namespace plotvane {
 
-namespace {
-
-// As on the wizard's chart-attribute step: the data is scaled for the chart type and the Y
-// threshold follows its stored slider position on that scale, so a world regenerated from a
-// definition is the one the wizard writes.
-void ScaleAndPlaceThreshold(ProgramContext& context) {
-    WizardDriver& definition = *context.definition;
-    const int type = definition.CurChartType();
-    if (FindChartType(type) == nullptr) {
-        return;
-    }
-    if (!context.builder || context.builder->ChartType() != type) {
+void PrepareChart(ProgramContext& context) {
+    const int type = context.definition->CurChartType();
+    if (FindChartType(type) != nullptr &&
+        (!context.builder || context.builder->ChartType() != type)) {
         context.builder = CreateBuilder(type, context);
     }
     if (context.builder) {
         context.builder->PreScaleData();
     }
-    definition.RefreshThreshold();
+    context.definition->RefreshThreshold();
 }
 
-}  // namespace
-
-bool ExportChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
+bool BuildChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
     error.clear();
     const int type = context.definition->CurChartType();
     const ChartTypeInfo* info = FindChartType(type);
@@ -47,6 +37,15 @@ bool ExportChartWorld(ProgramContext& context, const std::string& worldPath, std
         return false;
     }
     context.builder->BuildChart();
+    return worldPath.empty() || WriteChartWorld(context, worldPath, error);
+}
+
+bool WriteChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
+    error.clear();
+    if (!context.builder) {
+        error = "The chart has not been built yet.";
+        return false;
+    }
     if (!context.builder->ExportChart(worldPath)) {
         error = context.builder->LastError();
         return false;
@@ -61,8 +60,8 @@ bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::
         error = "Could not read the data file " + dataFile;
         return false;
     }
-    ScaleAndPlaceThreshold(context);
-    return ExportChartWorld(context, worldPath, error);
+    PrepareChart(context);
+    return BuildChartWorld(context, worldPath, error);
 }
 
 bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
@@ -90,8 +89,8 @@ bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
         error = "Could not read the data file " + dataFile;
         return false;
     }
-    ScaleAndPlaceThreshold(context);
-    return ExportChartWorld(context, worldPath, error);
+    PrepareChart(context);
+    return BuildChartWorld(context, worldPath, error);
 }
 
 }  // namespace plotvane

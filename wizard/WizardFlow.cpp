@@ -10,6 +10,7 @@
 #include "charts/ChartBuilder.h"
 #include "data/DataCollection.h"
 #include "definition/ChartCatalog.h"
+#include "wizard/ChartPipeline.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
@@ -186,20 +187,7 @@ std::string WizardFlow::PreviewPath() const {
 }
 
 bool WizardFlow::BuildPreview() {
-    previewError_.clear();
-    ChartBuilder* builder = context_.builder.get();
-    if (builder == nullptr) {
-        const ChartTypeInfo* info = FindChartType(context_.definition->CurChartType());
-        previewError_ = info == nullptr ? "No chart type has been chosen."
-                                        : "Charts of the type \"" + std::string(info->name) +
-                                              "\" cannot be built.";
-        return false;
-    }
-    builder->BuildChart();
-    if (writePreview_ && !builder->ExportChart(PreviewPath())) {
-        previewError_ = builder->LastError();
-    }
-    return true;
+    return BuildChartWorld(context_, writePreview_ ? PreviewPath() : std::string(), previewError_);
 }
 
 bool WizardFlow::EnterStep(int step, StepDirection direction) {
@@ -324,10 +312,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             }
             break;
         case 9:
-            if (context_.builder) {
-                context_.builder->PreScaleData();
-            }
-            d.RefreshThreshold();
+            PrepareChart(context_);
             break;
         case 10:
             if (back) {
@@ -420,7 +405,7 @@ bool WizardFlow::Finish() {
         context_.prompt.Notify("Could not write to the definition file " + definitionPath);
         return false;
     }
-    if (!context_.builder || !context_.builder->ExportChart(worldPath)) {
+    if (std::string error; !WriteChartWorld(context_, worldPath, error)) {
         context_.prompt.Notify("Could not write to the chart file " + worldPath);
         return false;
     }

@@ -8,13 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tests/fuzz/FuzzSupport.h"
 #include "wizard/ChartPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
@@ -34,25 +33,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto& folder = fuzz::ScratchFolder();
     const auto dataPath = folder / "data.csv";
+    const auto vrdPath = folder / "chart.vrd";
     const auto worldPath = folder / "world.wrl";
     std::filesystem::remove(worldPath);
-    {
-        std::ofstream out(dataPath, std::ios::binary | std::ios::trunc);
-        const std::string_view rest = input.Rest();
-        out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
-    }
+    const auto write = [](const std::filesystem::path& path, std::string_view text) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    };
+    write(dataPath, input.Rest());
+    write(vrdPath, definitionText);
 
     fuzz::EmptySettings store;
     fuzz::SilentPrompt prompt;
     ProgramContext context(store, prompt, "/nonexistent/plotvane/");
     context.options.SetLabelAutoDetect(true);
     context.definition->SetDataFileName(dataPath.string());
-    context.definition->SetVRDFileName("/charts/fuzz.vrd");
-    std::istringstream in(definitionText);
-    ReadVRD(in, context);
 
+    // The route every caller takes from a definition file and its data to a world.
     std::string error;
-    const bool written = ExportChartWorld(context, worldPath.string(), error);
+    const bool written =
+        MakeChartWorldFromVRD(context, vrdPath.string(), worldPath.string(), error);
     if (std::getenv("PLOTVANE_FUZZ_VERBOSE") != nullptr) {
         std::fprintf(stderr, "chart type %d option %d: %s\n", context.definition->CurChartType(),
                      context.definition->CurSubChartType(), written ? "written" : error.c_str());
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto name = entry.path().filename();
-        if (name != "data.csv" && name != "world.wrl") {
+        if (name != "data.csv" && name != "chart.vrd" && name != "world.wrl") {
             Fault("left behind: " + name.string());
         }
     }

@@ -122,7 +122,7 @@ TEST_F(ChartPipelineTest, FailuresNameTheCauseAndKeepThePreviousWorld) {
     std::string error;
 
     // No chart type chosen yet.
-    EXPECT_FALSE(ExportChartWorld(context, world.string(), error));
+    EXPECT_FALSE(BuildChartWorld(context, world.string(), error));
     EXPECT_EQ(error, "No chart type has been chosen.");
 
     // The data file cannot be read: the parser has told the user why.
