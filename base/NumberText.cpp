@@ -60,6 +60,8 @@ void AppendExponent(std::string& out, int exponent, bool alwaysSign, std::size_t
     out += digits;
 }
 
+// The general form of std::to_chars with `significant` digits, its exponent letter in upper
+// case; zero (also negative zero) is "0".
 template <typename Real>
 std::string FormatGeneral(Real value, int significant) {
     if (!std::isfinite(value)) {
@@ -68,40 +70,22 @@ std::string FormatGeneral(Real value, int significant) {
     if (value == 0) {
         return "0";
     }
-    DecimalDigits d = ToDecimalDigits(value, significant);
-    while (d.digits.size() > 1 && d.digits.back() == '0') {
-        d.digits.pop_back();
-    }
-    std::string out;
-    if (d.negative) {
-        out.push_back('-');
-    }
-    if (d.exponent < -4 || d.exponent >= significant) {
-        out.push_back(d.digits[0]);
-        if (d.digits.size() > 1) {
-            out.push_back('.');
-            out.append(d.digits, 1);
-        }
-        out.push_back('E');
-        AppendExponent(out, d.exponent, true, 2);
-        return out;
-    }
-    if (d.exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out += d.digits;
-        return out;
-    }
-    const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
-    if (d.digits.size() <= integerDigits) {
-        out += d.digits;
-        out.append(integerDigits - d.digits.size(), '0');
-    } else {
-        out.append(d.digits, 0, integerDigits);
-        out.push_back('.');
-        out.append(d.digits, integerDigits);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, significant);
+    std::string out(buffer, result.ptr);
+    if (const auto e = out.find('e'); e != std::string::npos) {
+        out[e] = 'E';
     }
     return out;
+}
+
+// The shortest text of `value` in `format` that reads back as the same value.
+template <typename Real>
+std::string FormatShortestAs(Real value, std::chars_format format) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return std::string(buffer, result.ptr);
 }
 
 // Keeps the first `keep` digits of `d`, rounding half away from zero on the next one. A carry out
@@ -218,6 +202,18 @@ std::string FormatInteger(std::int64_t value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)ec;
     return std::string(buffer, end);
+}
+
+std::string FormatPlain(double value) {
+    return FormatShortestAs(value, std::chars_format::fixed);
+}
+
+std::string FormatPlain(float value) {
+    return FormatShortestAs(value, std::chars_format::fixed);
+}
+
+std::string FormatShortest(double value) {
+    return FormatShortestAs(value, std::chars_format::general);
 }
 
 std::string FormatPattern(double value, std::string_view patternText) {

@@ -21,6 +21,15 @@ std::string FormatSingle(float value);
 // A plain decimal integer with a leading "-" when negative.
 std::string FormatInteger(std::int64_t value);
 
+// The shortest text that reads back as the same value, never in exponent form: "0.5", "1",
+// "-1", "1000000".
+std::string FormatPlain(double value);
+std::string FormatPlain(float value);
+
+// The shortest text that reads back as the same value, in the exponent form where that is
+// shorter: "0.5", "1e+20".
+std::string FormatShortest(double value);
+
 // A number laid out by a display pattern of the kind "#,##0.0#", "0.00E+00", "##########0.00" or
 // "######0.0####":
 //   '0'  a digit that is always shown, '#' a digit shown only when significant,

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/Helpers.h"
+#include "base/NumberText.h"
 #include "base/SettingsStore.h"
 #include "base/UserPrompt.h"
 
@@ -41,20 +42,6 @@ FolderProblem LookUpFolder(const std::string& folder) {
     }
     return status.type() == std::filesystem::file_type::directory ? FolderProblem::None
                                                                   : FolderProblem::Missing;
-}
-
-std::string FormatInt(long long value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-// Shortest text that reads back as the same value, never in exponent form.
-std::string FormatDouble(double value) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 std::string FormatBool(bool value) {
@@ -185,7 +172,7 @@ void ProgOptions::LoadOptions() {
         return store_.Get(kAppName, kSection, key, fallback);
     };
     auto number = [&](const char* key, int low, int high, int fallback) {
-        return ParseIntIn(text(key, FormatInt(fallback)), low, high, fallback);
+        return ParseIntIn(text(key, FormatInteger(fallback)), low, high, fallback);
     };
     auto flag = [&](const char* key, bool fallback) {
         return ParseBool(text(key, FormatBool(fallback)), fallback);
@@ -234,7 +221,7 @@ void ProgOptions::LoadOptions() {
     // The flag goes first: a stored spacing of 1 or 2..100 then overrides auto-detect.
     SetLabelAutoDetect(flag("LabelAutoDetect", true));
     double spacing = 0;
-    if (!ParseNumber(text("XLabelSpacing", FormatInt(kSpacingDefault)), spacing) ||
+    if (!ParseNumber(text("XLabelSpacing", FormatInteger(kSpacingDefault)), spacing) ||
         spacing != std::floor(spacing)) {
         spacing = kSpacingDefault;
     }
@@ -252,30 +239,30 @@ void ProgOptions::SaveOptions() {
         put(kFolders[folder].key, ReadFolder(folder));
     }
     const Values& v = values_;
-    put("Invalid data handling", FormatInt(v.dataHandling));
-    put("Legend option", FormatInt(v.legendDescriptionsOption));
-    put("Default value", FormatDouble(v.defaultValue));
-    put("NumLinesToImport", FormatInt(v.numLinesToImport));
+    put("Invalid data handling", FormatInteger(v.dataHandling));
+    put("Legend option", FormatInteger(v.legendDescriptionsOption));
+    put("Default value", FormatPlain(v.defaultValue));
+    put("NumLinesToImport", FormatInteger(v.numLinesToImport));
     put("MaxWin", FormatBool(v.maximizeChartWindow));
     put("DisplayPowerWindow", FormatBool(v.displayPowerWindow));
-    put("BackgroundColor", FormatInt(v.backgroundColor));
-    put("HeaderColor", FormatInt(v.headerColor));
-    put("ScaleColor", FormatInt(v.scaleColor));
-    put("TitleColor", FormatInt(v.titleColor));
-    put("GridLineColor", FormatInt(v.gridLineColor));
-    put("PrimarySurfaceColor", FormatInt(v.primarySurfaceColor));
-    put("SecondarySurfaceColor", FormatInt(v.secondarySurfaceColor));
-    put("YThresholdColor", FormatInt(v.yThresholdColor));
-    put("DefaultChart", FormatInt(v.defaultChart));
+    put("BackgroundColor", FormatInteger(v.backgroundColor));
+    put("HeaderColor", FormatInteger(v.headerColor));
+    put("ScaleColor", FormatInteger(v.scaleColor));
+    put("TitleColor", FormatInteger(v.titleColor));
+    put("GridLineColor", FormatInteger(v.gridLineColor));
+    put("PrimarySurfaceColor", FormatInteger(v.primarySurfaceColor));
+    put("SecondarySurfaceColor", FormatInteger(v.secondarySurfaceColor));
+    put("YThresholdColor", FormatInteger(v.yThresholdColor));
+    put("DefaultChart", FormatInteger(v.defaultChart));
     put("ShowLegend", v.showLegend ? "1" : "0");
     put("ShowVerticalGridLines", v.showVerticalGridLines ? "1" : "0");
     put("ShowHorizontalGridLines", v.showHorizontalGridLines ? "1" : "0");
-    put("DefaultChartWidth", FormatInt(v.defaultChartWidth));
-    put("DefaultChartHeight", FormatInt(v.defaultChartHeight));
-    put("DefaultChartDepth", FormatInt(v.defaultChartDepth));
-    put("XLabelSpacing", FormatInt(XLabelSpacing()));
+    put("DefaultChartWidth", FormatInteger(v.defaultChartWidth));
+    put("DefaultChartHeight", FormatInteger(v.defaultChartHeight));
+    put("DefaultChartDepth", FormatInteger(v.defaultChartDepth));
+    put("XLabelSpacing", FormatInteger(XLabelSpacing()));
     put("LabelAutoDetect", FormatBool(LabelAutoDetect()));
-    put("DefaultFont", FormatInt(v.defaultFont));
+    put("DefaultFont", FormatInteger(v.defaultFont));
 }
 
 std::string ProgOptions::DefaultDirectory() {

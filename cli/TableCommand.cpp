@@ -1,11 +1,11 @@
 // plotvane-cli table: the table the import makes of a data file, tab-separated, so a user can
 // see how a file is read before making a chart of it.
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "base/Helpers.h"
+#include "base/NumberText.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
@@ -25,12 +25,6 @@ struct TableArgs {
     std::string definition;
 };
 
-std::string Number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // The column names across the top, then each row: its name and its values.
 void PrintTable(std::ostream& out, DataCollection& data) {
     for (int c = 1; c <= data.ColumnCount(); ++c) {
@@ -42,7 +36,7 @@ void PrintTable(std::ostream& out, DataCollection& data) {
         data.SetRow(r);
         out << data.RowName();
         for (int c = 1; c <= data.ColumnCount(); ++c) {
-            out << '\t' << Number(data.DataAt(r, c));
+            out << '\t' << FormatShortest(data.DataAt(r, c));
         }
         out << '\n';
     }

@@ -146,22 +146,41 @@ void DataCollection::SetColumnCount(int count) {
 }
 
 std::string DataCollection::RowName() const {
-    return row_ >= 1 ? rowNames_[static_cast<std::size_t>(row_ - 1)] : std::string();
+    return RowNameAt(row_);
 }
 
 void DataCollection::SetRowName(std::string_view name) {
-    if (row_ >= 1) {
-        AssignWithoutQuotes(rowNames_[static_cast<std::size_t>(row_ - 1)], name);
-    }
+    SetRowNameAt(row_, name);
 }
 
 std::string DataCollection::ColumnName() const {
-    return column_ >= 1 ? columnNames_[static_cast<std::size_t>(column_ - 1)] : std::string();
+    return ColumnNameAt(column_);
 }
 
 void DataCollection::SetColumnName(std::string_view name) {
-    if (column_ >= 1) {
-        AssignWithoutQuotes(columnNames_[static_cast<std::size_t>(column_ - 1)], name);
+    SetColumnNameAt(column_, name);
+}
+
+std::string DataCollection::RowNameAt(int row) const {
+    return row >= 1 && row <= rowCount_ ? rowNames_[static_cast<std::size_t>(row - 1)]
+                                        : std::string();
+}
+
+void DataCollection::SetRowNameAt(int row, std::string_view name) {
+    if (row >= 1 && row <= rowCount_) {
+        AssignWithoutQuotes(rowNames_[static_cast<std::size_t>(row - 1)], name);
+    }
+}
+
+std::string DataCollection::ColumnNameAt(int column) const {
+    return column >= 1 && column <= columnCount_
+               ? columnNames_[static_cast<std::size_t>(column - 1)]
+               : std::string();
+}
+
+void DataCollection::SetColumnNameAt(int column, std::string_view name) {
+    if (column >= 1 && column <= columnCount_) {
+        AssignWithoutQuotes(columnNames_[static_cast<std::size_t>(column - 1)], name);
     }
 }
 

@@ -47,6 +47,12 @@ class DataCollection {
     void SetRowName(std::string_view name);
     std::string ColumnName() const;
     void SetColumnName(std::string_view name);
+    // The names of row `row` and column `column` without touching the cursors: "" outside the
+    // table, and setting one there does nothing.
+    std::string RowNameAt(int row) const;
+    void SetRowNameAt(int row, std::string_view name);
+    std::string ColumnNameAt(int column) const;
+    void SetColumnNameAt(int column, std::string_view name);
 
     // The cell at the cursors: 0 when a cursor is 0; setting it then does nothing. Setting a cell
     // of a scaled table stores a scaled value: its raw value is UnscaleValue(value).

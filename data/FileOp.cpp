@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/Helpers.h"
+#include "base/NumberText.h"
 #include "base/ProgOptions.h"
 #include "base/UserPrompt.h"
 #include "data/DataCollection.h"
@@ -153,13 +154,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         AppendUtf8(text, kReplacement);
     }
     return text;
-}
-
-std::string FormatPlain(double value) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
 }
 
 // 32767 as "32,767".

@@ -52,12 +52,7 @@ class VrdWriter {
     // Option choices are "True" or "False".
     void Option(std::string_view key, bool on) { Key(key, on ? "True" : "False"); }
     // Transparency and glow: the shortest plain form, "0.5", "1", "-1".
-    void Fraction(std::string_view key, float value) {
-        char buffer[64];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-        Key(key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
-    }
+    void Fraction(std::string_view key, float value) { Key(key, FormatPlain(value)); }
 
   private:
     void Put(std::string_view text) {

@@ -18,8 +18,8 @@ inline constexpr std::string_view kTooFewPointsMessage =
     "Every series of the chart needs at least two data points.";
 
 // The data set's name of series i and of data point j (1-based): a column or a row name by the
-// orientation, as stored. The data set's cursors are left where they were.
-std::string SeriesDataName(int orientation, DataCollection& data, int i);
-std::string PointDataName(int orientation, DataCollection& data, int j);
+// orientation, as stored; "" beyond the table.
+std::string SeriesDataName(int orientation, const DataCollection& data, int i);
+std::string PointDataName(int orientation, const DataCollection& data, int j);
 
 }  // namespace plotvane

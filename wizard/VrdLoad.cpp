@@ -35,23 +35,6 @@ void IfValue(const std::optional<T>& value, Apply apply) {
     }
 }
 
-// Names in the primary data set by position; a position outside the table changes nothing.
-void RenameRow(DataCollection& data, int row, const std::string& name) {
-    if (row < 1 || row > data.RowCount()) {
-        return;
-    }
-    data.SetRow(row);
-    data.SetRowName(name);
-}
-
-void RenameColumn(DataCollection& data, int column, const std::string& name) {
-    if (column < 1 || column > data.ColumnCount()) {
-        return;
-    }
-    data.SetColumn(column);
-    data.SetColumnName(name);
-}
-
 // ---- Reading ----
 
 enum class Section { Before, Data, Global, Series, Markers };
@@ -272,9 +255,9 @@ class VrdReader {
         if (key == "NAME") {
             entry.name = std::string(value);
             if (d.ChartOrientation() == 1) {
-                RenameColumn(context_.primary, seriesEntry_, entry.name);
+                context_.primary.SetColumnNameAt(seriesEntry_, entry.name);
             } else {
-                RenameRow(context_.primary, seriesEntry_, entry.name);
+                context_.primary.SetRowNameAt(seriesEntry_, entry.name);
             }
             d.AddSeriesListItem(entry.name);
         } else if (key == "DESCRIPTION") {
@@ -303,9 +286,9 @@ class VrdReader {
             }
             const std::string label(value);
             if (d.ChartOrientation() == 1) {
-                RenameRow(context_.primary, markerNumber_, label);
+                context_.primary.SetRowNameAt(markerNumber_, label);
             } else {
-                RenameColumn(context_.primary, markerNumber_, label);
+                context_.primary.SetColumnNameAt(markerNumber_, label);
             }
             d.AddMarkerListItem(label);
         }

@@ -10,6 +10,7 @@
 #include "base/UserPrompt.h"
 #include "charts/ChartBuilder.h"
 #include "definition/ChartCatalog.h"
+#include "vrml/DataNames.h"
 #include "wizard/ProgramContext.h"
 
 namespace plotvane {
@@ -25,49 +26,6 @@ int ClosestFraction(double value) {
 
 bool ValidListIndex(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-// The number in the plain shortest form that reads back to the same value.
-std::string PlainNumber(double value) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
-}
-
-// Names of the primary data set by position; the cursors are left where they were.
-std::string RowNameAt(DataCollection& data, int row) {
-    const int saved = data.Row();
-    data.SetRow(row);
-    std::string name = data.Row() == row ? data.RowName() : std::string();
-    data.SetRow(saved);
-    return name;
-}
-
-std::string ColumnNameAt(DataCollection& data, int column) {
-    const int saved = data.Column();
-    data.SetColumn(column);
-    std::string name = data.Column() == column ? data.ColumnName() : std::string();
-    data.SetColumn(saved);
-    return name;
-}
-
-void RenameRow(DataCollection& data, int row, const std::string& name) {
-    const int saved = data.Row();
-    data.SetRow(row);
-    if (data.Row() == row) {
-        data.SetRowName(name);
-    }
-    data.SetRow(saved);
-}
-
-void RenameColumn(DataCollection& data, int column, const std::string& name) {
-    const int saved = data.Column();
-    data.SetColumn(column);
-    if (data.Column() == column) {
-        data.SetColumnName(name);
-    }
-    data.SetColumn(saved);
 }
 
 }  // namespace
@@ -231,7 +189,7 @@ void WizardDriver::SetYThreshold(double value) {
     if (!std::isfinite(value)) {
         return;
     }
-    SetValueText(PlainNumber(value));
+    SetValueText(FormatPlain(value));
     SyncSliderToThresholdText();
 }
 
@@ -303,28 +261,26 @@ int WizardDriver::DataPointCount() const {
 }
 
 std::string WizardDriver::DataSeriesName(int i) const {
-    return def_.orientation == 1 ? ColumnNameAt(context_.primary, i)
-                                 : RowNameAt(context_.primary, i);
+    return SeriesDataName(def_.orientation, context_.primary, i);
 }
 
 void WizardDriver::RenameDataSeries(int i, const std::string& name) {
     if (def_.orientation == 1) {
-        RenameColumn(context_.primary, i, name);
+        context_.primary.SetColumnNameAt(i, name);
     } else {
-        RenameRow(context_.primary, i, name);
+        context_.primary.SetRowNameAt(i, name);
     }
 }
 
 std::string WizardDriver::DataPointName(int i) const {
-    return def_.orientation == 1 ? RowNameAt(context_.primary, i)
-                                 : ColumnNameAt(context_.primary, i);
+    return PointDataName(def_.orientation, context_.primary, i);
 }
 
 void WizardDriver::RenameDataPoint(int i, const std::string& name) {
     if (def_.orientation == 1) {
-        RenameRow(context_.primary, i, name);
+        context_.primary.SetRowNameAt(i, name);
     } else {
-        RenameColumn(context_.primary, i, name);
+        context_.primary.SetColumnNameAt(i, name);
     }
 }
 

@@ -156,6 +156,29 @@ TEST(DataCollectionTest, NameSettersDropDoubleQuotes) {
     EXPECT_EQ(data.RowName(), "a,b");
 }
 
+// Names by position: read and renamed without moving the cursors; positions outside the table
+// answer "" and rename nothing.
+TEST(DataCollectionTest, NamesByPositionLeaveTheCursorsAlone) {
+    DataCollection data;
+    Fill(data, {{1, 2, 3}, {4, 5, 6}});
+    data.SetRow(2);
+    data.SetColumn(3);
+    data.SetRowNameAt(1, "\"North\"");
+    data.SetColumnNameAt(2, "Q2");
+    for (const int outside : {0, -1, 4}) {
+        data.SetRowNameAt(outside, "x");
+        data.SetColumnNameAt(outside, "x");
+        EXPECT_EQ(data.RowNameAt(outside), "") << outside;
+        EXPECT_EQ(data.ColumnNameAt(outside), "") << outside;
+    }
+    EXPECT_EQ(data.RowNameAt(1), "North");
+    EXPECT_EQ(data.RowNameAt(2), "Row 2");
+    EXPECT_EQ(data.ColumnNameAt(2), "Q2");
+    EXPECT_EQ(data.ColumnNameAt(3), "Column 3");
+    EXPECT_EQ(data.Row(), 2);
+    EXPECT_EQ(data.Column(), 3);
+}
+
 TEST(DataCollectionTest, SumsAddAbsoluteValues) {
     DataCollection data;
     Fill(data, {{-3, 4}, {1.5, -0.5}});
