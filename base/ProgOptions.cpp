@@ -162,6 +162,63 @@ void ProgOptions::WriteFolder(Folder folder, const std::string& path) {
     values_.folders[folder] = CheckedFolder(folder, path);
 }
 
+// How a stored preference is written: a whole number within [low, high], "True"/"False", a check
+// state 1/0, or a real.
+enum class KeyForm { Number, Flag, Check, Real };
+
+struct ProgOptions::StoredKey {
+    const char* key;
+    KeyForm form;
+    int Values::*number = nullptr;
+    bool Values::*truth = nullptr;
+    double Values::*real = nullptr;
+    int low = 0;
+    int high = 0;
+};
+
+static_assert(std::is_same_v<std::int32_t, int>, "colours are stored in int fields");
+
+const std::vector<ProgOptions::StoredKey>& ProgOptions::StoredKeys() {
+    using V = Values;
+    const auto number = [](const char* key, int V::*field, int low, int high) {
+        return StoredKey{key, KeyForm::Number, field, nullptr, nullptr, low, high};
+    };
+    const auto color = [&](const char* key, int V::*field) {
+        return number(key, field, 0, kMaxColor);
+    };
+    const auto position = [&](const char* key, int V::*field, std::size_t count) {
+        return number(key, field, -1, static_cast<int>(count) - 1);
+    };
+    const auto flag = [](const char* key, bool V::*field, KeyForm form) {
+        return StoredKey{key, form, nullptr, field};
+    };
+    static const std::vector<StoredKey> keys{
+        number("Invalid data handling", &V::dataHandling, 0, 1),
+        number("Legend option", &V::legendDescriptionsOption, 0, 1),
+        StoredKey{"Default value", KeyForm::Real, nullptr, nullptr, &V::defaultValue},
+        number("NumLinesToImport", &V::numLinesToImport, kMinImportLines, kMaxImportLines),
+        flag("MaxWin", &V::maximizeChartWindow, KeyForm::Flag),
+        flag("DisplayPowerWindow", &V::displayPowerWindow, KeyForm::Flag),
+        color("BackgroundColor", &V::backgroundColor),
+        color("HeaderColor", &V::headerColor),
+        color("ScaleColor", &V::scaleColor),
+        color("TitleColor", &V::titleColor),
+        color("GridLineColor", &V::gridLineColor),
+        color("PrimarySurfaceColor", &V::primarySurfaceColor),
+        color("SecondarySurfaceColor", &V::secondarySurfaceColor),
+        color("YThresholdColor", &V::yThresholdColor),
+        position("DefaultChart", &V::defaultChart, kChartTypeChoices.size()),
+        flag("ShowLegend", &V::showLegend, KeyForm::Check),
+        flag("ShowVerticalGridLines", &V::showVerticalGridLines, KeyForm::Check),
+        flag("ShowHorizontalGridLines", &V::showHorizontalGridLines, KeyForm::Check),
+        position("DefaultChartWidth", &V::defaultChartWidth, kDimensionChoices.size()),
+        position("DefaultChartHeight", &V::defaultChartHeight, kDimensionChoices.size()),
+        position("DefaultChartDepth", &V::defaultChartDepth, kDimensionChoices.size()),
+        number("DefaultFont", &V::defaultFont, 0, 2),
+    };
+    return keys;
+}
+
 void ProgOptions::LoadOptions() {
     // Marked loaded first: the label setters used below would otherwise load again.
     loaded_ = true;
@@ -171,55 +228,34 @@ void ProgOptions::LoadOptions() {
     auto text = [this](const char* key, const std::string& fallback) {
         return store_.Get(kAppName, kSection, key, fallback);
     };
-    auto number = [&](const char* key, int low, int high, int fallback) {
-        return ParseIntIn(text(key, FormatInteger(fallback)), low, high, fallback);
-    };
-    auto flag = [&](const char* key, bool fallback) {
-        return ParseBool(text(key, FormatBool(fallback)), fallback);
-    };
-    auto checkState = [&](const char* key, bool fallback) {
-        return number(key, 0, 1, fallback ? 1 : 0) == 1;
-    };
-    auto color = [&](const char* key, std::int32_t fallback) {
-        return static_cast<std::int32_t>(number(key, 0, kMaxColor, fallback));
-    };
-    auto position = [&](const char* key, std::size_t count, int fallback) {
-        return number(key, -1, static_cast<int>(count) - 1, fallback);
-    };
 
     for (const Folder folder : {kDefaultFolder, kChartOutputFolder, kSaveFolder, kWorkingFolder}) {
         v.folders[folder] = CheckedFolder(folder, text(kFolders[folder].key, programFolder_));
     }
-    v.dataHandling = number("Invalid data handling", 0, 1, defaults.dataHandling);
-    v.legendDescriptionsOption = number("Legend option", 0, 1, defaults.legendDescriptionsOption);
-    if (!ParseNumber(text("Default value", "1.0"), v.defaultValue)) {
-        v.defaultValue = defaults.defaultValue;
+    for (const StoredKey& k : StoredKeys()) {
+        switch (k.form) {
+            case KeyForm::Number:
+                v.*k.number = ParseIntIn(text(k.key, FormatInteger(defaults.*k.number)), k.low,
+                                         k.high, defaults.*k.number);
+                break;
+            case KeyForm::Flag:
+                v.*k.truth =
+                    ParseBool(text(k.key, FormatBool(defaults.*k.truth)), defaults.*k.truth);
+                break;
+            case KeyForm::Check: {
+                const int fallback = defaults.*k.truth ? 1 : 0;
+                v.*k.truth = ParseIntIn(text(k.key, FormatInteger(fallback)), 0, 1, fallback) == 1;
+                break;
+            }
+            case KeyForm::Real:
+                if (!ParseNumber(text(k.key, "1.0"), v.*k.real)) {
+                    v.*k.real = defaults.*k.real;
+                }
+                break;
+        }
     }
-    v.numLinesToImport =
-        number("NumLinesToImport", kMinImportLines, kMaxImportLines, defaults.numLinesToImport);
-    v.maximizeChartWindow = flag("MaxWin", defaults.maximizeChartWindow);
-    v.displayPowerWindow = flag("DisplayPowerWindow", defaults.displayPowerWindow);
-    v.backgroundColor = color("BackgroundColor", defaults.backgroundColor);
-    v.headerColor = color("HeaderColor", defaults.headerColor);
-    v.scaleColor = color("ScaleColor", defaults.scaleColor);
-    v.titleColor = color("TitleColor", defaults.titleColor);
-    v.gridLineColor = color("GridLineColor", defaults.gridLineColor);
-    v.primarySurfaceColor = color("PrimarySurfaceColor", defaults.primarySurfaceColor);
-    v.secondarySurfaceColor = color("SecondarySurfaceColor", defaults.secondarySurfaceColor);
-    v.yThresholdColor = color("YThresholdColor", defaults.yThresholdColor);
-    v.defaultChart = position("DefaultChart", kChartTypeChoices.size(), defaults.defaultChart);
-    v.showLegend = checkState("ShowLegend", defaults.showLegend);
-    v.showVerticalGridLines = checkState("ShowVerticalGridLines", defaults.showVerticalGridLines);
-    v.showHorizontalGridLines =
-        checkState("ShowHorizontalGridLines", defaults.showHorizontalGridLines);
-    v.defaultChartWidth =
-        position("DefaultChartWidth", kDimensionChoices.size(), defaults.defaultChartWidth);
-    v.defaultChartHeight =
-        position("DefaultChartHeight", kDimensionChoices.size(), defaults.defaultChartHeight);
-    v.defaultChartDepth =
-        position("DefaultChartDepth", kDimensionChoices.size(), defaults.defaultChartDepth);
     // The flag goes first: a stored spacing of 1 or 2..100 then overrides auto-detect.
-    SetLabelAutoDetect(flag("LabelAutoDetect", true));
+    SetLabelAutoDetect(ParseBool(text("LabelAutoDetect", FormatBool(true)), true));
     double spacing = 0;
     if (!ParseNumber(text("XLabelSpacing", FormatInteger(kSpacingDefault)), spacing) ||
         spacing != std::floor(spacing)) {
@@ -227,7 +263,6 @@ void ProgOptions::LoadOptions() {
     }
     // Far out-of-range values end in auto-detect like any other spacing outside 2..100.
     SetXLabelSpacing(spacing < -1e6 || spacing > 1e6 ? 0 : static_cast<int>(spacing));
-    v.defaultFont = number("DefaultFont", 0, 2, defaults.defaultFont);
 }
 
 void ProgOptions::SaveOptions() {
@@ -239,30 +274,24 @@ void ProgOptions::SaveOptions() {
         put(kFolders[folder].key, ReadFolder(folder));
     }
     const Values& v = values_;
-    put("Invalid data handling", FormatInteger(v.dataHandling));
-    put("Legend option", FormatInteger(v.legendDescriptionsOption));
-    put("Default value", FormatPlain(v.defaultValue));
-    put("NumLinesToImport", FormatInteger(v.numLinesToImport));
-    put("MaxWin", FormatBool(v.maximizeChartWindow));
-    put("DisplayPowerWindow", FormatBool(v.displayPowerWindow));
-    put("BackgroundColor", FormatInteger(v.backgroundColor));
-    put("HeaderColor", FormatInteger(v.headerColor));
-    put("ScaleColor", FormatInteger(v.scaleColor));
-    put("TitleColor", FormatInteger(v.titleColor));
-    put("GridLineColor", FormatInteger(v.gridLineColor));
-    put("PrimarySurfaceColor", FormatInteger(v.primarySurfaceColor));
-    put("SecondarySurfaceColor", FormatInteger(v.secondarySurfaceColor));
-    put("YThresholdColor", FormatInteger(v.yThresholdColor));
-    put("DefaultChart", FormatInteger(v.defaultChart));
-    put("ShowLegend", v.showLegend ? "1" : "0");
-    put("ShowVerticalGridLines", v.showVerticalGridLines ? "1" : "0");
-    put("ShowHorizontalGridLines", v.showHorizontalGridLines ? "1" : "0");
-    put("DefaultChartWidth", FormatInteger(v.defaultChartWidth));
-    put("DefaultChartHeight", FormatInteger(v.defaultChartHeight));
-    put("DefaultChartDepth", FormatInteger(v.defaultChartDepth));
+    for (const StoredKey& k : StoredKeys()) {
+        switch (k.form) {
+            case KeyForm::Number:
+                put(k.key, FormatInteger(v.*k.number));
+                break;
+            case KeyForm::Flag:
+                put(k.key, FormatBool(v.*k.truth));
+                break;
+            case KeyForm::Check:
+                put(k.key, v.*k.truth ? "1" : "0");
+                break;
+            case KeyForm::Real:
+                put(k.key, FormatPlain(v.*k.real));
+                break;
+        }
+    }
     put("XLabelSpacing", FormatInteger(XLabelSpacing()));
     put("LabelAutoDetect", FormatBool(LabelAutoDetect()));
-    put("DefaultFont", FormatInteger(v.defaultFont));
 }
 
 std::string ProgOptions::DefaultDirectory() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plotvane {
 
@@ -154,6 +155,11 @@ class ProgOptions {
         int labelEveryN = 8;
         int defaultFont = 0;
     };
+    // One stored preference besides the folders and the x label settings: its key, how its
+    // value is written, and the field it loads into.
+    struct StoredKey;
+    static const std::vector<StoredKey>& StoredKeys();
+
     // The four folders in the order they load.
     enum Folder { kDefaultFolder, kChartOutputFolder, kSaveFolder, kWorkingFolder };
 
