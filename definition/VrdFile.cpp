@@ -47,10 +47,6 @@ class VrdWriter {
         Put(kCrLf);
     }
     void Key(std::string_view key, std::int64_t value) { Key(key, FormatInteger(value)); }
-    // Check boxes are 0 or 1.
-    void Check(std::string_view key, bool on) { Key(key, on ? "1" : "0"); }
-    // Option choices are "True" or "False".
-    void Option(std::string_view key, bool on) { Key(key, on ? "True" : "False"); }
     // Transparency and glow: the shortest plain form, "0.5", "1", "-1".
     void Fraction(std::string_view key, float value) { Key(key, FormatPlain(value)); }
 
@@ -73,22 +69,162 @@ std::string JoinBreaks(const std::vector<int>& breaks) {
     return text;
 }
 
-void WriteSurface(VrdWriter& w, std::string_view prefix, const SurfaceAttributes& surface,
-                  bool primaryOrder) {
-    const std::string p(prefix);
-    w.Key(p + "_COLOR", surface.color);
-    if (primaryOrder) {
-        w.Check(p + "_TRANS_ON", surface.transparencyOn);
-        w.Check(p + "_GLOW_ON", surface.glowOn);
-        w.Key(p + "_TRANS", surface.transparencyIndex);
-        w.Key(p + "_GLOW", surface.glowIndex);
-    } else {
-        w.Check(p + "_TRANS_ON", surface.transparencyOn);
-        w.Key(p + "_TRANS", surface.transparencyIndex);
-        w.Check(p + "_GLOW_ON", surface.glowOn);
-        w.Key(p + "_GLOW", surface.glowIndex);
+// ---- The keys ----
+
+std::string Check(bool on) {
+    return on ? "1" : "0";
+}
+std::string Option(bool on) {
+    return on ? "True" : "False";
+}
+std::string Dimension(int index) {
+    return std::string(kDimensionChoices[static_cast<std::size_t>(index)]);
+}
+
+template <typename T, typename Apply>
+void IfValue(const std::optional<T>& value, Apply apply) {
+    if (value) {
+        apply(*value);
     }
 }
+
+std::optional<int> DimensionPosition(std::string_view value) {
+    static const std::vector<std::string> list(kDimensionChoices.begin(), kDimensionChoices.end());
+    double number = 0;
+    if (!ParseNumber(value, number)) {
+        return std::nullopt;
+    }
+    const int position = SelectClosestItem(list, number);
+    return position >= 0 ? std::optional<int>(position) : std::nullopt;
+}
+
+std::optional<int> FractionPosition(std::string_view value) {
+    return vrd::ListPosition(value, kFractionValues.size());
+}
+
+// Ticking selects the first list entry when none is selected; clearing clears the selection.
+void TickSurface(bool& on, int& index, bool tick) {
+    on = tick;
+    if (!tick) {
+        index = -1;
+    } else if (index == -1) {
+        index = 0;
+    }
+}
+
+#define PV_WRITE(expr) [](const ChartDefinition& d) -> std::string { return expr; }
+#define PV_READ(body) [](ChartDefinition& d, std::string_view value) { body; }
+
+const VrdKey kDataKeys[] = {
+    {"IS_DELIMITED", PV_WRITE(Option(d.import.delimited)),
+     PV_READ(d.import.delimited = value != "False")},
+    {"START_DATA_AT", PV_WRITE(d.import.startRow)},
+    {"HEADINGS_START", PV_WRITE(d.import.headingFirst)},
+    {"HEADINGS_END", PV_WRITE(d.import.headingLast)},
+    {"SPLIT_FILE", PV_WRITE(Check(d.import.splitData)),
+     PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { d.import.splitData = on; }))},
+#define PV_DELIMITER(n)                                                                         \
+    {                                                                                           \
+        "DELIMITER" #n, PV_WRITE(Check(d.import.delimiters[n])),                                \
+            PV_READ(                                                                            \
+                IfValue(vrd::CheckValue(value), [&](bool on) { d.import.delimiters[n] = on; })) \
+    }
+    PV_DELIMITER(0),
+    PV_DELIMITER(1),
+    PV_DELIMITER(2),
+    PV_DELIMITER(3),
+    PV_DELIMITER(4),
+#undef PV_DELIMITER
+    {"OTHER_DELIMITER", PV_WRITE(d.import.otherDelimiter),
+     PV_READ(d.import.otherDelimiter = std::string(value))},
+    {"CONSECUTIVE_DELIMITERS", PV_WRITE(Check(d.import.consecutiveDelimiters)),
+     PV_READ(
+         IfValue(vrd::CheckValue(value), [&](bool on) { d.import.consecutiveDelimiters = on; }))},
+    {"TEXT_QUALIFIER", PV_WRITE(FormatInteger(d.import.textQualifier)),
+     PV_READ(IfValue(vrd::Integer(value, 0, 2), [&](int q) { d.import.textQualifier = q; }))},
+    {"FIXED_MARKS", PV_WRITE(JoinBreaks(d.import.columnBreaks))},
+    {"IS_COLUMN_ORIENTED", PV_WRITE(Option(d.orientation == 1)),
+     PV_READ(d.orientation = value == "True" ? 1 : 0)},
+};
+
+#define PV_COLOR(name, expr)                                                            \
+    {                                                                                   \
+        name, PV_WRITE(FormatInteger(expr)),                                            \
+            PV_READ(IfValue(vrd::ColorValue(value), [&](std::int32_t c) { expr = c; })) \
+    }
+#define PV_CHECK(name, expr)                                                      \
+    {                                                                             \
+        name, PV_WRITE(Check(expr)),                                              \
+            PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { expr = on; })) \
+    }
+#define PV_DIMENSION(name, field)                                                   \
+    {                                                                               \
+        name, PV_WRITE(Dimension(d.field)),                                         \
+            PV_READ(IfValue(DimensionPosition(value), [&](int i) { d.field = i; })) \
+    }
+#define PV_SURFACE_TICK(name, k, on, index)                            \
+    {                                                                  \
+        name, PV_WRITE(Check(d.surfaces[k].on)),                       \
+            PV_READ(IfValue(vrd::CheckValue(value), [&](bool t) {      \
+                TickSurface(d.surfaces[k].on, d.surfaces[k].index, t); \
+            }))                                                        \
+    }
+#define PV_SURFACE_INDEX(name, k, index)                                                       \
+    {                                                                                          \
+        name, PV_WRITE(FormatInteger(d.surfaces[k].index)),                                    \
+            PV_READ(IfValue(FractionPosition(value), [&](int i) { d.surfaces[k].index = i; })) \
+    }
+
+const VrdKey kGlobalKeys[] = {
+    {"WRL_FILE", PV_WRITE(d.wrlFileName)},
+    {"CHART_TYPE", PV_WRITE(FormatInteger(d.chartType))},
+    {"CHART_SUB_TYPE", PV_WRITE(FormatInteger(d.subChartType))},
+    {"TITLE", PV_WRITE(d.title), PV_READ(d.title = std::string(value))},
+    PV_DIMENSION("WIDTH", widthIndex),
+    PV_DIMENSION("HEIGHT", heightIndex),
+    PV_DIMENSION("DEPTH", depthIndex),
+    {"FONT", PV_WRITE(d.ChartFont()),
+     PV_READ(d.fontIndex = value == "SANS"         ? 1
+                           : value == "TYPEWRITER" ? 2
+                                                   : 0)},
+    PV_COLOR("BACKGROUND_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Background)]),
+    PV_CHECK("SHOW_LEGEND", d.showLegend),
+    {"X_HEADER", PV_WRITE(d.xHeader), PV_READ(d.xHeader = std::string(value))},
+    {"Y_HEADER", PV_WRITE(d.yHeader), PV_READ(d.yHeader = std::string(value))},
+    {"Z_HEADER", PV_WRITE(d.zHeader), PV_READ(d.zHeader = std::string(value))},
+    PV_CHECK("USE_Y_THRESHOLD", d.useYThreshold),
+    {"Y_THRESHOLD", PV_WRITE(FormatInteger(d.sliderPosition))},
+    PV_COLOR("HEADER_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Header)]),
+    PV_COLOR("SCALE_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Scale)]),
+    PV_COLOR("TITLE_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Title)]),
+    // Both grid line colours are one setting.
+    {"GRID_LINE_COLOR", PV_WRITE(FormatInteger(d.ChartGridLineColor())),
+     PV_READ(IfValue(vrd::ColorValue(value),
+                     [&](std::int32_t c) {
+                         d.colors[static_cast<std::size_t>(ChartColor::GridLine)] = c;
+                         d.colors[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = c;
+                     }))},
+    PV_CHECK("SHOW_VERTICAL_LINES", d.showVerticalGrid),
+    PV_CHECK("SHOW_HORIZONTAL_LINES", d.showHorizontalGrid),
+    PV_COLOR("PRIM_SURF_COLOR", d.surfaces[0].color),
+    PV_SURFACE_TICK("PRIM_SURF_TRANS_ON", 0, transparencyOn, transparencyIndex),
+    PV_SURFACE_TICK("PRIM_SURF_GLOW_ON", 0, glowOn, glowIndex),
+    PV_SURFACE_INDEX("PRIM_SURF_TRANS", 0, transparencyIndex),
+    PV_SURFACE_INDEX("PRIM_SURF_GLOW", 0, glowIndex),
+    PV_COLOR("SEC_SURF_COLOR", d.surfaces[1].color),
+    PV_SURFACE_TICK("SEC_SURF_TRANS_ON", 1, transparencyOn, transparencyIndex),
+    PV_SURFACE_INDEX("SEC_SURF_TRANS", 1, transparencyIndex),
+    PV_SURFACE_TICK("SEC_SURF_GLOW_ON", 1, glowOn, glowIndex),
+    PV_SURFACE_INDEX("SEC_SURF_GLOW", 1, glowIndex),
+};
+
+#undef PV_COLOR
+#undef PV_CHECK
+#undef PV_DIMENSION
+#undef PV_SURFACE_TICK
+#undef PV_SURFACE_INDEX
+#undef PV_WRITE
+#undef PV_READ
 
 }  // namespace
 
@@ -176,7 +312,6 @@ std::string_view NextLine(std::string_view& rest) {
 void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_view vrdPath,
               const VrdStamp& stamp) {
     VrdWriter w(out);
-    const ImportSettings& import = definition.import;
 
     w.Line("# This file contains the property data for a VRML chart");
     w.Line("# Created by Plotvane   Version " + stamp.version);
@@ -186,45 +321,15 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
 
     w.Line("");
     w.Line("[DATA]");
-    w.Option("IS_DELIMITED", import.delimited);
-    w.Key("START_DATA_AT", import.startRow);
-    w.Key("HEADINGS_START", import.headingFirst);
-    w.Key("HEADINGS_END", import.headingLast);
-    w.Check("SPLIT_FILE", import.splitData);
-    for (std::size_t slot = 0; slot < import.delimiters.size(); ++slot) {
-        w.Check("DELIMITER" + std::to_string(slot), import.delimiters[slot]);
+    for (const VrdKey& k : kDataKeys) {
+        w.Key(k.key, k.write(definition));
     }
-    w.Key("OTHER_DELIMITER", import.otherDelimiter);
-    w.Check("CONSECUTIVE_DELIMITERS", import.consecutiveDelimiters);
-    w.Key("TEXT_QUALIFIER", import.textQualifier);
-    w.Key("FIXED_MARKS", JoinBreaks(import.columnBreaks));
-    w.Option("IS_COLUMN_ORIENTED", definition.ChartOrientation() == 1);
 
     w.Line("");
     w.Line("[GLOBAL]");
-    w.Key("WRL_FILE", definition.wrlFileName);
-    w.Key("CHART_TYPE", definition.CurChartType());
-    w.Key("CHART_SUB_TYPE", definition.CurSubChartType());
-    w.Key("TITLE", definition.ChartTitle());
-    w.Key("WIDTH", kDimensionChoices[static_cast<std::size_t>(definition.widthIndex)]);
-    w.Key("HEIGHT", kDimensionChoices[static_cast<std::size_t>(definition.heightIndex)]);
-    w.Key("DEPTH", kDimensionChoices[static_cast<std::size_t>(definition.depthIndex)]);
-    w.Key("FONT", definition.ChartFont());
-    w.Key("BACKGROUND_COLOR", definition.ChartBackgroundColor());
-    w.Check("SHOW_LEGEND", definition.ChartShowLegend());
-    w.Key("X_HEADER", definition.xHeader);
-    w.Key("Y_HEADER", definition.yHeader);
-    w.Key("Z_HEADER", definition.zHeader);
-    w.Check("USE_Y_THRESHOLD", definition.UseYThreshold());
-    w.Key("Y_THRESHOLD", definition.sliderPosition);
-    w.Key("HEADER_FONT_COLOR", definition.ChartHeaderFontColor());
-    w.Key("SCALE_FONT_COLOR", definition.ChartScaleFontColor());
-    w.Key("TITLE_FONT_COLOR", definition.ChartTitleFontColor());
-    w.Key("GRID_LINE_COLOR", definition.ChartGridLineColor());
-    w.Check("SHOW_VERTICAL_LINES", definition.ShowVerticalGridLines());
-    w.Check("SHOW_HORIZONTAL_LINES", definition.ShowHorizontalGridLines());
-    WriteSurface(w, "PRIM_SURF", definition.surfaces[0], true);
-    WriteSurface(w, "SEC_SURF", definition.surfaces[1], false);
+    for (const VrdKey& k : kGlobalKeys) {
+        w.Key(k.key, k.write(definition));
+    }
 
     w.Line("");
     w.Line("[SERIES]");
@@ -249,6 +354,23 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
     w.Line("");
     w.Line("[END]");
     w.Line("");
+}
+
+std::span<const VrdKey> VrdDataKeys() {
+    return kDataKeys;
+}
+
+std::span<const VrdKey> VrdGlobalKeys() {
+    return kGlobalKeys;
+}
+
+const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {
+    for (const VrdKey& k : keys) {
+        if (k.key == key) {
+            return &k;
+        }
+    }
+    return nullptr;
 }
 
 bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,

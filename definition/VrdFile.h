@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,21 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
 // "DataFile" section of the settings store. False after any failure.
 bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
                    const std::string& path);
+
+// One KEY=value line of the "[DATA]" or "[GLOBAL]" section. Each key is listed once, in the order
+// it is written: `write` gives its value from a definition, `read` takes a value back into one
+// and skips a value the key cannot use. Keys whose reading follows the wizard's rules or needs
+// the data (row boxes, column breaks, the world file, the chart type and option, the threshold
+// slider) have no `read`: the wizard's reader handles them (wizard/VrdLoad).
+struct VrdKey {
+    std::string_view key;
+    std::string (*write)(const ChartDefinition& definition);
+    void (*read)(ChartDefinition& definition, std::string_view value) = nullptr;
+};
+std::span<const VrdKey> VrdDataKeys();
+std::span<const VrdKey> VrdGlobalKeys();
+// The key `key` of `keys`; null when there is none.
+const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key);
 
 // Checks a definition file name for reading (isSave false) or writing (true); trims blanks from
 // `path` first. A name must end in ".vrd" in any case and hold no "*". Writing over an existing

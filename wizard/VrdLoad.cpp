@@ -26,7 +26,6 @@ using vrd::ColorValue;
 using vrd::ColumnBreak;
 using vrd::FractionValue;
 using vrd::Integer;
-using vrd::ListPosition;
 
 template <typename T, typename Apply>
 void IfValue(const std::optional<T>& value, Apply apply) {
@@ -90,40 +89,25 @@ class VrdReader {
 
   private:
     void DataKey(std::string_view key, std::string_view value) {
-        ImportSettings& import = definition_.Import();
-        if (key == "IS_DELIMITED") {
-            import.delimited = value != "False";
+        if (const VrdKey* k = FindVrdKey(VrdDataKeys(), key); k != nullptr && k->read != nullptr) {
+            k->read(definition_.EditDefinition(), value);
         } else if (key == "START_DATA_AT") {
             RowBoxKey(RowBox::StartRow, value);
         } else if (key == "HEADINGS_START") {
             RowBoxKey(RowBox::FirstHeading, value);
         } else if (key == "HEADINGS_END") {
             RowBoxKey(RowBox::LastHeading, value);
-        } else if (key == "SPLIT_FILE") {
-            IfValue(CheckValue(value), [&](bool on) { import.splitData = on; });
-        } else if (key.starts_with("DELIMITER") && key.size() == 10 && key[9] >= '0' &&
-                   key[9] <= '4') {
-            const auto slot = static_cast<std::size_t>(key[9] - '0');
-            IfValue(CheckValue(value), [&](bool on) { import.delimiters[slot] = on; });
-        } else if (key == "OTHER_DELIMITER") {
-            import.otherDelimiter = std::string(value);
-        } else if (key == "CONSECUTIVE_DELIMITERS") {
-            IfValue(CheckValue(value), [&](bool on) { import.consecutiveDelimiters = on; });
-        } else if (key == "TEXT_QUALIFIER") {
-            IfValue(Integer(value, 0, 2), [&](int position) { import.textQualifier = position; });
         } else if (key == "FIXED_MARKS") {
             std::string_view rest = value;
             while (true) {
                 const auto comma = rest.find(',');
                 IfValue(ColumnBreak(rest.substr(0, comma)),
-                        [&](int column) { AddColumnBreak(import, column); });
+                        [&](int column) { AddColumnBreak(definition_.Import(), column); });
                 if (comma == std::string_view::npos) {
                     break;
                 }
                 rest.remove_prefix(comma + 1);
             }
-        } else if (key == "IS_COLUMN_ORIENTED") {
-            definition_.SetChartOrientation(value == "True" ? 1 : 0);
         }
     }
 
@@ -135,7 +119,10 @@ class VrdReader {
 
     void GlobalKey(std::string_view key, std::string_view value) {
         WizardDriver& d = definition_;
-        if (key == "WRL_FILE") {
+        if (const VrdKey* k = FindVrdKey(VrdGlobalKeys(), key);
+            k != nullptr && k->read != nullptr) {
+            k->read(d.EditDefinition(), value);
+        } else if (key == "WRL_FILE") {
             WorldFileKey(value);
         } else if (key == "CHART_TYPE") {
             IfValue(Integer(value, 0, kChartTypeCount - 1), [&](int type) {
@@ -144,60 +131,6 @@ class VrdReader {
             });
         } else if (key == "CHART_SUB_TYPE") {
             IfValue(Integer(value, 0, 99), [&](int option) { d.SetCurSubChartType(option); });
-        } else if (key == "TITLE") {
-            d.SetChartTitle(std::string(value));
-        } else if (key == "X_HEADER") {
-            d.SetChartXHeader(std::string(value));
-        } else if (key == "Y_HEADER") {
-            d.SetChartYHeader(std::string(value));
-        } else if (key == "Z_HEADER") {
-            d.SetChartZHeader(std::string(value));
-        } else if (key == "WIDTH") {
-            IfValue(DimensionPosition(value), [&](int i) { d.SetChartWidthIndex(i); });
-        } else if (key == "HEIGHT") {
-            IfValue(DimensionPosition(value), [&](int i) { d.SetChartHeightIndex(i); });
-        } else if (key == "DEPTH") {
-            IfValue(DimensionPosition(value), [&](int i) { d.SetChartDepthIndex(i); });
-        } else if (key == "FONT") {
-            d.SetChartFont(value);
-        } else if (key == "BACKGROUND_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetChartColor(ChartColor::Background, c); });
-        } else if (key == "HEADER_FONT_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetChartColor(ChartColor::Header, c); });
-        } else if (key == "SCALE_FONT_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetChartColor(ChartColor::Scale, c); });
-        } else if (key == "TITLE_FONT_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetChartColor(ChartColor::Title, c); });
-        } else if (key == "GRID_LINE_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetChartColor(ChartColor::GridLine, c); });
-        } else if (key == "PRIM_SURF_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetSurfaceColor(0, c); });
-        } else if (key == "SEC_SURF_COLOR") {
-            IfValue(ColorValue(value), [&](auto c) { d.SetSurfaceColor(1, c); });
-        } else if (key == "SHOW_LEGEND") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetChartShowLegend(on); });
-        } else if (key == "USE_Y_THRESHOLD") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetUseYThreshold(on); });
-        } else if (key == "SHOW_VERTICAL_LINES") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetShowVerticalGridLines(on); });
-        } else if (key == "SHOW_HORIZONTAL_LINES") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetShowHorizontalGridLines(on); });
-        } else if (key == "PRIM_SURF_TRANS_ON") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetSurfaceTransparencyOn(0, on); });
-        } else if (key == "PRIM_SURF_GLOW_ON") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetSurfaceGlowOn(0, on); });
-        } else if (key == "SEC_SURF_TRANS_ON") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetSurfaceTransparencyOn(1, on); });
-        } else if (key == "SEC_SURF_GLOW_ON") {
-            IfValue(CheckValue(value), [&](bool on) { d.SetSurfaceGlowOn(1, on); });
-        } else if (key == "PRIM_SURF_TRANS") {
-            IfValue(FractionPosition(value), [&](int i) { d.SetSurfaceTransparencyIndex(0, i); });
-        } else if (key == "PRIM_SURF_GLOW") {
-            IfValue(FractionPosition(value), [&](int i) { d.SetSurfaceGlowIndex(0, i); });
-        } else if (key == "SEC_SURF_TRANS") {
-            IfValue(FractionPosition(value), [&](int i) { d.SetSurfaceTransparencyIndex(1, i); });
-        } else if (key == "SEC_SURF_GLOW") {
-            IfValue(FractionPosition(value), [&](int i) { d.SetSurfaceGlowIndex(1, i); });
         } else if (key == "Y_THRESHOLD") {
             IfValue(Integer(value, 0, kThresholdSliderMax),
                     [&](int position) { d.SetThresholdSliderPosition(position); });
@@ -218,21 +151,6 @@ class VrdReader {
             folder = context_.options.ChartOutputDirectory();
         }
         definition_.SetWRLFileName(JoinFolder(folder, name));
-    }
-
-    static std::optional<int> DimensionPosition(std::string_view value) {
-        static const std::vector<std::string> list(kDimensionChoices.begin(),
-                                                   kDimensionChoices.end());
-        double number = 0;
-        if (!ParseNumber(value, number)) {
-            return std::nullopt;
-        }
-        const int position = SelectClosestItem(list, number);
-        return position >= 0 ? std::optional<int>(position) : std::nullopt;
-    }
-
-    static std::optional<int> FractionPosition(std::string_view value) {
-        return ListPosition(value, kFractionValues.size());
     }
 
     void SeriesKey(std::string_view key, std::string_view value) {

@@ -57,6 +57,9 @@ class WizardDriver {
 
     // The definition as plain values: what the .vrd file stores and the builders read.
     const ChartDefinition& Definition() const { return def_; }
+    // The definition's values to set directly, without the panels' rules: for a reader that
+    // applies the rules of the values it sets itself (the definition file's key table).
+    ChartDefinition& EditDefinition() { return def_; }
 
     // What the world writers and the builders read, as the definition answers it.
     int CurChartType() const { return def_.CurChartType(); }
