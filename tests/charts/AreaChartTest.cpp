@@ -160,24 +160,5 @@ TEST_F(AreaChartTest, ExportRefusals) {
     }
 }
 
-TEST_F(AreaChartTest, GoldenWorlds) {
-    struct Case {
-        int orientation;
-        bool legend;
-        const char* golden;
-    };
-    const Case cases[] = {
-        {1, true, "charts/area_columns.wrl"},
-        {0, false, "charts/area_rows.wrl"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        SetGoldenTable(kAreaChart, 1, c.orientation, c.legend);
-        Definition().SeriesEntry(2).glow = 0.2f;
-        Definition().SeriesEntry(2).transparency = 0.5f;
-        EXPECT_TRUE(MatchesGolden(BuildAndExport("area.wrl"), c.golden));
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

@@ -16,6 +16,7 @@
 #include "base/Helpers.h"
 #include "charts/ChartBuilder.h"
 #include "tests/charts/WorldLines.h"
+#include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
@@ -48,21 +49,7 @@ class ChartTest : public ::testing::Test {
     // row), unscaled.
     static void Fill(DataCollection& data, int rows, int columns,
                      const std::vector<double>& values) {
-        data.Reset();
-        data.SetRowCount(rows);
-        data.SetColumnCount(columns);
-        for (int r = 1; r <= rows; ++r) {
-            data.SetRow(r);
-            data.SetRowName("R" + std::to_string(r));
-            for (int c = 1; c <= columns; ++c) {
-                data.SetDataAt(r, c,
-                               values.at(static_cast<std::size_t>((r - 1) * columns + c - 1)));
-            }
-        }
-        for (int c = 1; c <= columns; ++c) {
-            data.SetColumn(c);
-            data.SetColumnName("C" + std::to_string(c));
-        }
+        FillTable(data, rows, columns, values);
     }
 
     // Width `width`, height 5, depth `depth`; the serif family, distinct colours, title and

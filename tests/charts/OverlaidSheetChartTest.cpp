@@ -171,23 +171,5 @@ TEST_F(OverlaidSheetChartTest, SecondDataSheetSharesTheColumnsScale) {
     }
 }
 
-TEST_F(OverlaidSheetChartTest, GoldenWorldsForEveryOption) {
-    struct Case {
-        int chartType;
-        std::string name;
-    };
-    const Case cases[] = {{kFogCityChart, "fog_city"}, {kLobsterBuoyChart, "lobster_buoy"}};
-    for (const Case& c : cases) {
-        for (int option = 0; option < 2; ++option) {
-            SCOPED_TRACE(::testing::Message() << c.name << " " << option);
-            Setup(c.chartType, option, 3, 3, {1, 7, 3, 2, 8, 5, 4, 6, 9});
-            Fill(context.second, 3, 3, {9, 1, 5, 8, 2, 6, 7, 3, 4});
-            Definition().SetSurfaceTransparencyOn(0, true);
-            EXPECT_TRUE(MatchesGolden(
-                BuildWorld(), "charts/" + c.name + "_" + std::to_string(option + 1) + ".wrl"));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

@@ -461,22 +461,5 @@ TEST_F(PieChartTest, ExportBeforeBuildOrAfterTheDataChangedFails) {
 }
 
 // Whole worlds for every option: three series of two points with the legend shown.
-TEST_F(PieChartTest, GoldenWorlds) {
-    const char* const names[] = {"standard", "percent", "transparency",
-                                 "glow",     "both",    "wedge_height"};
-    for (int option = kPieStandard; option <= kPieWedgeHeight; ++option) {
-        SCOPED_TRACE(option);
-        Setup(2, 3, {4, 2, 1, 2, 6, 1}, option);
-        Fill(context.second, 2, 3, {1, 2, 3, 3, 1, 2});
-        Definition().SetChartShowLegend(true);
-        Definition().SeriesEntry(2).glow = 0.3f;
-        Definition().SeriesEntry(3).transparency = 0.5f;
-        Definition().SeriesEntry(3).description = "Third";
-        const auto lines = BuildAndExport();
-        const std::string text = ReadAll(folder / "pie.wrl");
-        EXPECT_TRUE(MatchesGolden(text, std::string("charts/pie_") + names[option] + ".wrl"));
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

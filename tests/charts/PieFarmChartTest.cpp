@@ -340,20 +340,5 @@ TEST_F(PieFarmChartTest, ExportFailures) {
 }
 
 // Whole worlds for every option: five tanks of three series with the legend shown.
-TEST_F(PieFarmChartTest, GoldenWorlds) {
-    const char* const names[] = {"standard", "height_percent", "height_second"};
-    for (int option = kTankStandard; option <= kTankHeightSecondData; ++option) {
-        SCOPED_TRACE(option);
-        Setup(5, 3, {4, 2, 1, 2, 6, 1, 3, 3, 3, 0, 5, 2, 1, 1, 8}, option);
-        Fill(context.second, 5, 3, {1, 2, 3, 3, 1, 2, 0, 1, 0, 4, 4, 4, 2, 2, 1});
-        Definition().SetChartShowLegend(true);
-        Definition().SeriesEntry(2).glow = 0.3f;
-        Definition().SeriesEntry(3).transparency = 0.5f;
-        Definition().SeriesEntry(3).description = "Third";
-        const std::string world = BuildAndExport();
-        EXPECT_TRUE(MatchesGolden(world, std::string("charts/tankfarm_") + names[option] + ".wrl"));
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

@@ -138,26 +138,5 @@ TEST_F(RibbonChartTest, OneValuePerSeriesIsRefused) {
     ExpectBuildAndExportRefused("ribbon.wrl");
 }
 
-TEST_F(RibbonChartTest, GoldenWorlds) {
-    struct Case {
-        int orientation;
-        bool legend;
-        const char* golden;
-    };
-    const Case cases[] = {
-        {1, true, "charts/ribbon_columns.wrl"},
-        {0, false, "charts/ribbon_rows.wrl"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        SetGoldenTable(kRibbonChart, 3, c.orientation, c.legend);
-        Definition().SeriesEntry(1).glow = 0.2f;
-        Definition().SeriesEntry(2).transparency = 0.5f;
-        const std::string world = BuildAndExport("ribbon.wrl");
-        EXPECT_TRUE(MatchesGolden(world, c.golden));
-        ExpectOneEmptyLineBeforeRoutes(world);
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

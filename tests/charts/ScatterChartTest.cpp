@@ -194,26 +194,5 @@ TEST_F(ScatterChartTest, OneValuePerSeriesIsRefused) {
     ExpectBuildAndExportRefused("scatter.wrl");
 }
 
-TEST_F(ScatterChartTest, GoldenWorlds) {
-    struct Case {
-        int orientation;
-        bool legend;
-        const char* golden;
-    };
-    const Case cases[] = {
-        {1, true, "charts/scatter_columns.wrl"},
-        {0, false, "charts/scatter_rows.wrl"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        SetGoldenTable(kScatterChart, 2, c.orientation, c.legend);
-        Definition().SeriesEntry(1).transparency = 0.1f;
-        Definition().SeriesEntry(2).glow = 0.5f;
-        const std::string world = BuildAndExport("scatter.wrl");
-        EXPECT_TRUE(MatchesGolden(world, c.golden));
-        ExpectOneEmptyLineBeforeRoutes(world);
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

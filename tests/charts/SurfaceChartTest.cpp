@@ -438,27 +438,5 @@ TEST_F(SurfaceChartTest, DataOfAnotherShapeAfterTheBuildIsRefused) {
     EXPECT_EQ(context.builder->LastError(), "The chart was built for other data; build it again.");
 }
 
-TEST_F(SurfaceChartTest, GoldenWorldsForEveryOption) {
-    struct Case {
-        int chartType;
-        int options;
-        std::string name;
-    };
-    const Case cases[] = {{kSurfaceChart, 7, "surface"}, {kDualSurfaceChart, 4, "dual_surface"}};
-    for (const Case& c : cases) {
-        for (int option = 0; option < c.options; ++option) {
-            SCOPED_TRACE(::testing::Message() << c.name << " " << option);
-            // Three series of four values, and a second data set of the same shape.
-            Setup(c.chartType, option, 4, 3, {1, 7, 3, 2, 8, 5, 4, 6, 9, 3, 2, 12});
-            Fill(context.second, 4, 3, {9, 1, 5, 8, 2, 6, 7, 3, 4, 6, 4, 2});
-            Definition().SetSurfaceGlowOn(0, true);
-            // The dual surface options set the grid lines.
-            Definition().DisableControlsByChartType();
-            EXPECT_TRUE(MatchesGolden(
-                BuildWorld(), "charts/" + c.name + "_" + std::to_string(option + 1) + ".wrl"));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace plotvane::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/VrmlWriter.h"
 #include "wizard/ProgramContext.h"
@@ -28,20 +29,7 @@ class WorldTest : public ::testing::Test {
     // default), n = columns and m = rows.
     void SetData(int rows, int columns) {
         DataCollection& data = context.primary;
-        data.Reset();
-        data.SetRowCount(rows);
-        data.SetColumnCount(columns);
-        for (int r = 1; r <= rows; ++r) {
-            data.SetRow(r);
-            data.SetRowName("R" + std::to_string(r));
-            for (int c = 1; c <= columns; ++c) {
-                data.SetDataAt(r, c, r * c);
-            }
-        }
-        for (int c = 1; c <= columns; ++c) {
-            data.SetColumn(c);
-            data.SetColumnName("C" + std::to_string(c));
-        }
+        FillTable(data, rows, columns, [](int r, int c) { return r * c; });
         data.ScaleData(0, Definition().ChartHeight(), 0, 0);
         Definition().SetSeriesEntryCount(Definition().ChartOrientation() == 1 ? columns : rows);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/DataCollection.h"
+#include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/ProgramContext.h"
@@ -19,6 +20,7 @@ namespace plotvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FillTable;
 using testing::MemorySettings;
 using testing::ScriptedPrompt;
 using testing::TempFolder;
@@ -415,19 +417,7 @@ class DataGridTest : public ::testing::Test {
   protected:
     // `rows` x `columns`, cell (r, c) = r + c / 10, rows "R<r>", columns "C<c>".
     void Fill(int rows, int columns) {
-        data.SetRowCount(rows);
-        data.SetColumnCount(columns);
-        for (int r = 1; r <= rows; ++r) {
-            data.SetRow(r);
-            data.SetRowName("R" + std::to_string(r));
-            for (int c = 1; c <= columns; ++c) {
-                data.SetDataAt(r, c, r + c / 10.0);
-            }
-        }
-        for (int c = 1; c <= columns; ++c) {
-            data.SetColumn(c);
-            data.SetColumnName("C" + std::to_string(c));
-        }
+        FillTable(data, rows, columns, [](int r, int c) { return r + c / 10.0; });
     }
 
     DataCollection data;

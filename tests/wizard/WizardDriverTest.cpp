@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "definition/ChartCatalog.h"
+#include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "wizard/ProgramContext.h"
 
 namespace plotvane {
 namespace {
 
+using testing::FillTable;
 using testing::MemorySettings;
 using testing::ScriptedPrompt;
 
@@ -24,22 +26,7 @@ class WizardDriverTest : public ::testing::Test {
   protected:
     // A primary data set of `rows` x `columns` with rows "R1".. and columns "C1"..
     void LoadTable(int rows, int columns) {
-        DataCollection& data = context.primary;
-        data.Reset();
-        data.SetRowCount(rows);
-        data.SetColumnCount(columns);
-        for (int r = 1; r <= rows; ++r) {
-            data.SetRow(r);
-            data.SetRowName("R" + std::to_string(r));
-            for (int c = 1; c <= columns; ++c) {
-                data.SetColumn(c);
-                data.SetData(r * 10 + c);
-            }
-        }
-        for (int c = 1; c <= columns; ++c) {
-            data.SetColumn(c);
-            data.SetColumnName("C" + std::to_string(c));
-        }
+        FillTable(context.primary, rows, columns, [](int r, int c) { return r * 10 + c; });
     }
 
     std::string RowNameOf(int row) {
