@@ -145,6 +145,10 @@ const VrdKey kDataKeys[] = {
     {"FIXED_MARKS", PV_WRITE(JoinBreaks(d.import.columnBreaks))},
     {"IS_COLUMN_ORIENTED", PV_WRITE(Option(d.orientation == 1)),
      PV_READ(d.orientation = value == "True" ? 1 : 0)},
+    // Numbers written with a decimal comma; only when on.
+    {"DECIMAL_COMMA", PV_WRITE(Check(d.import.decimalComma)),
+     PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { d.import.decimalComma = on; })),
+     [](const ChartDefinition& d) { return d.import.decimalComma; }},
 };
 
 #define PV_COLOR(name, expr)                                                            \
@@ -322,13 +326,17 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
     w.Line("");
     w.Line("[DATA]");
     for (const VrdKey& k : kDataKeys) {
-        w.Key(k.key, k.write(definition));
+        if (k.writtenWhen == nullptr || k.writtenWhen(definition)) {
+            w.Key(k.key, k.write(definition));
+        }
     }
 
     w.Line("");
     w.Line("[GLOBAL]");
     for (const VrdKey& k : kGlobalKeys) {
-        w.Key(k.key, k.write(definition));
+        if (k.writtenWhen == nullptr || k.writtenWhen(definition)) {
+            w.Key(k.key, k.write(definition));
+        }
     }
 
     w.Line("");

@@ -55,6 +55,9 @@ struct VrdKey {
     std::string_view key;
     std::string (*write)(const ChartDefinition& definition);
     void (*read)(ChartDefinition& definition, std::string_view value) = nullptr;
+    // A key added to the format later is written only when this says so, so that every other
+    // definition keeps its exact layout; null: always written.
+    bool (*writtenWhen)(const ChartDefinition& definition) = nullptr;
 };
 std::span<const VrdKey> VrdDataKeys();
 std::span<const VrdKey> VrdGlobalKeys();
