@@ -1,6 +1,7 @@
 // The program-wide objects, created at start-up and handed to whoever needs them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ struct ProgramContext {
     std::unique_ptr<WizardDriver> definition;  // replaced when a chart begins
     std::unique_ptr<ChartBuilder> builder;     // none until a chart type is chosen
     std::unique_ptr<Grid> grid;                // none until a builder builds
+    // Called now and then during long work (reading a data file), so that the window showing
+    // it keeps drawing; nothing without a window.
+    std::function<void()> keepResponsive;
 };
 
 }  // namespace plotvane

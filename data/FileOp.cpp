@@ -193,8 +193,9 @@ std::optional<std::string> SingleCharacter(const std::string& text) {
 class Reader {
   public:
     Reader(DataCollection& data, UserPrompt& prompt, const ParseSettings& settings,
-           int dataHandling, double defaultValue)
+           int dataHandling, double defaultValue, const std::function<void()>& progress)
         : data_(data),
+          progress_(progress),
           prompt_(prompt),
           settings_(settings),
           promptForBadValues_(dataHandling != 0),
@@ -271,6 +272,7 @@ class Reader {
     double PromptSubstituteValue();
 
     DataCollection& data_;
+    const std::function<void()>& progress_;
     UserPrompt& prompt_;
     const ParseSettings& settings_;
     const bool promptForBadValues_;
@@ -321,7 +323,15 @@ bool Reader::Read(std::string_view text) {
     };
     std::size_t nextCr = find('\r', 0);
     std::size_t nextLf = find('\n', 0);
+    constexpr unsigned kLinesBetweenProgress = 256;
+    unsigned linesToProgress = kLinesBetweenProgress;
     for (std::size_t pos = 0; pos < size;) {
+        if (--linesToProgress == 0) {
+            linesToProgress = kLinesBetweenProgress;
+            if (progress_) {
+                progress_();
+            }
+        }
         if (nextCr < pos) {
             nextCr = find('\r', pos);
         }
@@ -781,6 +791,9 @@ bool FileOp::ReadTextFile(const std::string& path) {
         bytes.resize(old + chunk);
         const std::size_t got = std::fread(bytes.data() + old, 1, chunk, file.get());
         bytes.resize(old + got);
+        if (progress_) {
+            progress_();
+        }
         if (got < chunk) {
             break;
         }
@@ -810,7 +823,8 @@ bool FileOp::ReadStream(std::istream& in) {
 
 bool FileOp::ReadText(std::string_view bytes) {
     data_.Reset();
-    Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue());
+    Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue(),
+                  progress_);
     bool complete = false;
     if (IsUtf16(bytes)) {
         complete = reader.Read(DataFileText(bytes));
