@@ -80,6 +80,9 @@ WizardFlow::WizardFlow(ProgramContext& context) : context_(context) {
 
 void WizardFlow::InitWizard(bool isNew) {
     finishAllowed_ = false;
+    // Only a chart begun by a step button from a chart window closes on Cancel; a chart begun
+    // afterwards by New or Open starts over as usual.
+    exitDirectlyOnCancel_ = false;
     context_.definition.reset();
     context_.definition = std::make_unique<WizardDriver>(context_);
     context_.definition->SetIsNewDocument(isNew);

@@ -359,6 +359,10 @@ TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     EXPECT_EQ(flow->NameBox(1), "sales.vrd");
     EXPECT_FALSE(Definition().IsNewDocument());
     EXPECT_TRUE(flow->Cancel());
+
+    // A chart begun afterwards from the New command starts over on Cancel again.
+    flow->InitWizard(true);
+    EXPECT_FALSE(flow->ExitDirectlyOnCancel());
 }
 
 TEST_F(WizardFlowTest, CommandLineDefinitionTakesItsDataFileFromTheRecentCharts) {
