@@ -245,7 +245,7 @@ void frmWizard::BuildPanels() {
     panels_->addWidget(BuildChartSelection());
     panels_->addWidget(BuildChartOptionSelection());
     for (int step = 7; step < kStepCount; ++step) {
-        panels_->addWidget(BuildLaterStep(step));
+        panels_->addWidget(BuildAttributeStep(step));  // steps 7-11: frmWizardAttributes.cpp
     }
 }
 
@@ -712,6 +712,9 @@ bool frmWizard::SetStep(int step, StepDirection direction) {
         entered = flow_.SetStep(step, direction);
         ShowAll();
     }
+    if (entered && flow_.CurStep() == kPreviewStep) {
+        LoadPreview(false);  // step 10: frmWizardPreview.cpp
+    }
     ApplyFocus();
     return entered;
 }
@@ -808,6 +811,7 @@ void frmWizard::ShowAll() {
     ShowDataPreview();
     ShowChartTypes();
     ShowChartOptions();
+    ShowAttributeSteps();  // steps 7-11: frmWizardAttributes.cpp
 }
 
 void frmWizard::ShowStepPanel() {
@@ -983,6 +987,7 @@ void frmWizard::ApplyFocus() {
             }
             break;
         default:
+            ApplyLaterFocus();  // steps 7-11: frmWizardPreview.cpp
             break;
     }
 }

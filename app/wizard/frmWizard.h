@@ -12,18 +12,25 @@
 #include <functional>
 #include <memory>
 
+#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
+class QStackedLayout;
 class QStackedWidget;
 class QTableView;
 
@@ -35,6 +42,7 @@ class PictureTile;
 class RowNumberBox;
 class Tessaro;
 class WizardHost;
+class WorldView;
 struct ProgramContext;
 
 class frmWizard : public QWidget {
@@ -201,6 +209,106 @@ class frmWizard : public QWidget {
     std::array<int, 10> optionOfTile_{};
     std::array<QLabel*, 2> lblBand_{};
     QLabel* lblOptionDescription_ = nullptr;
+
+    // ---- Steps 7 to 11: frmWizardAttributes.cpp (7-9) and frmWizardPreview.cpp (10, 11) ----
+  public:
+    // A colour dialog shown with the current colour; answers the chosen colour or nothing when
+    // the user cancelled. Tests put a scripted one in place of the platform's dialog.
+    using ColorDialog = ColorChooser;
+    void SetColorDialog(ColorDialog dialog) { colorDialog_ = std::move(dialog); }
+
+    // The main window's step buttons (1, 5, 7, 10, 11): jumps to `step`, beginning the wizard
+    // from the active chart window when it is not running.
+    void ToolbarSetStep(int step);
+
+    // The preview viewer of step 10 and the reason shown instead of it when the preview
+    // failed ("" while the viewer shows the world).
+    WorldView* PreviewView() const { return vrmlPreview_; }
+    QString PreviewFailure() const;
+
+  private:
+    QWidget* BuildSeriesAttributes();
+    QWidget* BuildMarkerAttributes();
+    QWidget* BuildChartAttributes();
+    QWidget* BuildPreview();
+    QWidget* BuildFinished();
+    QWidget* BuildAttributeStep(int step);
+    // One row of a colour: swatch, caption and "Select color".
+    QPushButton* AddColorRow(QGridLayout* grid, int row, const QString& caption,
+                             const QString& name, QFrame*& swatch);
+
+    void ShowAttributeSteps();
+    void ShowSeriesAttributes();
+    void ShowSeriesColors();
+    void PlaceSeriesSwatches();
+    void ShowMarkerAttributes();
+    void ShowSurfaceAttributes(int k);
+    void ShowChartAttributes();
+    void ShowThreshold();
+    void ShowFinished();
+    void ApplyLaterFocus();
+
+    // Step 10 entered: writes nothing itself, shows the preview world the flow wrote.
+    void LoadPreview(bool jumpEnded);
+    void OnPreviewLoaded(bool ok);
+    // Marks the wizard as running and shows it (after the flow has begun the chart).
+    void ShowBegun(bool focusName);
+
+    void OnSeriesClicked(int row);
+    void OnSeriesNameEdited(const QString& text);
+    void OnSeriesCheck(bool transparency, bool on);
+    void OnMarkerClicked(int row);
+    void OnSurfaceCheck(int k, bool transparency, bool on);
+    void OnThresholdMoved(int position);
+
+    ColorDialog colorDialog_;
+
+    // Step 7.
+    QListWidget* lstColumns_ = nullptr;
+    QWidget* swatchColumn_ = nullptr;
+    std::array<QFrame*, kSeriesSwatchCount> shpSeriesColor_{};
+    QLineEdit* txtSeriesName_ = nullptr;
+    QLabel* lblSeriesDescription_ = nullptr;
+    QPlainTextEdit* txtSeriesDescription_ = nullptr;
+    std::array<QCheckBox*, 2> chkSeriesValue_{};  // transparency, glow
+    std::array<QComboBox*, 2> cboSeriesValue_{};
+    QLabel* lblSeriesColor_ = nullptr;
+    QFrame* shpSeriesSample_ = nullptr;
+    QPushButton* cmdSeriesColor_ = nullptr;
+
+    // Step 8.
+    QListWidget* lstMarkers_ = nullptr;
+    QLineEdit* txtMarkerName_ = nullptr;
+    std::array<QGroupBox*, 2> fraSurface_{};
+    std::array<QFrame*, 2> shpSurfaceColor_{};
+    std::array<QCheckBox*, 4> chkSurfaceValue_{};  // 2k transparency, 2k + 1 glow
+    std::array<QComboBox*, 4> cboSurfaceValue_{};
+
+    // Step 9.
+    QLineEdit* txtTitle_ = nullptr;
+    std::array<QComboBox*, 3> cboDimension_{};
+    QComboBox* cboFont_ = nullptr;
+    std::array<QFrame*, kChartColorCount> shpChartColor_{};
+    std::array<QWidget*, 3> tankFarmGridRow_{};
+    QCheckBox* chkShowLegend_ = nullptr;
+    QGroupBox* fraGrid_ = nullptr;
+    std::array<QLineEdit*, 3> txtAxisHeader_{};
+    QCheckBox* chkVerticalGrid_ = nullptr;
+    QCheckBox* chkHorizontalGrid_ = nullptr;
+    QCheckBox* chkYThreshold_ = nullptr;
+    QLabel* lblThresholdValue_ = nullptr;
+    QSlider* sldThreshold_ = nullptr;
+    std::array<QLabel*, 2> lblThresholdBound_{};
+
+    // Step 10.
+    QStackedLayout* previewStack_ = nullptr;
+    WorldView* vrmlPreview_ = nullptr;
+    QLabel* lblPreviewFailure_ = nullptr;
+
+    // Step 11: name boxes 2 (definition) and 3 (world).
+    std::array<QLabel*, 2> lblSavePath_{};
+    std::array<QLineEdit*, 2> txtSaveFile_{};
+    std::array<QPushButton*, 2> cmdSaveFile_{};
 };
 
 }  // namespace plotvane
