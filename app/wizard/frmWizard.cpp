@@ -291,7 +291,11 @@ QWidget* frmWizard::BuildIntroduction() {
     }
     fraData_ = frames[0];
     fraDefinition_ = frames[1];
-    // The definition file comes first on the panel and in the tab order.
+    // The definition file comes first on the panel and in the tab order; a new chart shows
+    // the data file alone, lower on the panel.
+    dataFrameGap_ = new QWidget(content);
+    dataFrameGap_->setFixedHeight(60);
+    layout->addWidget(dataFrameGap_);
     layout->addWidget(fraDefinition_);
     layout->addSpacing(8);
     layout->addWidget(fraData_);
@@ -311,7 +315,8 @@ QWidget* frmWizard::BuildDataParsing() {
     auto* format = new QGroupBox(QStringLiteral(" Data file format "), content);
     format->setObjectName(QStringLiteral("fraFormat"));
     auto* formatLayout = new QGridLayout(format);
-    formatLayout->setVerticalSpacing(0);
+    formatLayout->setContentsMargins(8, 4, 8, 4);
+    formatLayout->setVerticalSpacing(2);
     formatLayout->addWidget(
         NewLabel(QStringLiteral("Select the file format that best describes your data:"), format),
         0, 0, 1, 2);
@@ -340,8 +345,11 @@ QWidget* frmWizard::BuildDataParsing() {
 
     auto* headings = new QGroupBox(QStringLiteral("Heading Rows"), content);
     auto* headingLayout = new QHBoxLayout(headings);
+    headingLayout->setContentsMargins(8, 4, 8, 4);
     auto* import = new QGroupBox(QStringLiteral(" Data import "), content);
     auto* importLayout = new QGridLayout(import);
+    importLayout->setContentsMargins(8, 4, 8, 4);
+    importLayout->setVerticalSpacing(2);
     const std::array<QString, 3> captions{QStringLiteral("&First :"), QStringLiteral("&Last :"),
                                           QStringLiteral("Start at row:")};
     const std::array<QString, 3> names{QStringLiteral("First heading row"),
@@ -400,10 +408,10 @@ QWidget* frmWizard::BuildDataParsing() {
         key->addWidget(label);
     }
 
-    layout->addWidget(format, 0, 0, 2, 1);
+    layout->addWidget(format, 0, 0, 3, 1);
     layout->addWidget(headings, 0, 1);
     layout->addWidget(import, 1, 1);
-    layout->addLayout(key, 2, 0, 1, 2);
+    layout->addLayout(key, 2, 1);
     layout->addWidget(txtFile_, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 3);
@@ -828,6 +836,7 @@ void frmWizard::ShowStepPanel() {
 void frmWizard::ShowIntroduction() {
     const bool isNew = context_.definition->IsNewDocument();
     fraDefinition_->setVisible(!isNew);
+    dataFrameGap_->setVisible(isNew);
     stepSentence_[0]->setText(isNew ? QStringLiteral("Select the data file to import")
                                     : QStringLiteral("Select the data file to import and the "
                                                      "chart definition file"));
