@@ -260,7 +260,9 @@ QWidget* frmWizard::BuildIntroduction() {
     const std::array<QString, 2> what{QStringLiteral("data file"),
                                       QStringLiteral("description file")};
     std::array<QGroupBox*, 2> frames{};
-    for (int k = 0; k < 2; ++k) {
+    // Made in the order of the panel (the definition file above the data file), which is the
+    // tab order.
+    for (int k : {1, 0}) {
         const auto i = static_cast<std::size_t>(k);
         auto* frame = new QGroupBox(captions[i], content);
         frames[i] = frame;
@@ -300,8 +302,6 @@ QWidget* frmWizard::BuildIntroduction() {
     layout->addSpacing(8);
     layout->addWidget(fraData_);
     layout->addStretch(1);
-    QWidget::setTabOrder(cmdOpenFile_[1], txtOpenFile_[0]);
-    QWidget::setTabOrder(txtOpenFile_[1], cmdOpenFile_[1]);
     return panel;
 }
 
