@@ -132,6 +132,16 @@ void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setAccessibleName(accessibleName);
 }
 
+// The two scroll bars of a text control, named for a screen reader.
+void NameScrollBars(QWidget& control, const QString& what) {
+    if (auto* across = control.findChild<QWidget*>(QStringLiteral("HScroll1"))) {
+        across->setAccessibleName(QStringLiteral("Scroll across %1").arg(what));
+    }
+    if (auto* down = control.findChild<QWidget*>(QStringLiteral("VScroll1"))) {
+        down->setAccessibleName(QStringLiteral("Scroll down %1").arg(what));
+    }
+}
+
 QString DefaultFileDialog(QWidget* parent, const BrowseRequest& request) {
     QFileDialog dialog(parent);
     dialog.setDirectory(Text(request.folder));
@@ -388,6 +398,7 @@ QWidget* frmWizard::BuildDataParsing() {
     txtFile_ = qobject_cast<Tessaro*>(CreateControl(QString::fromLatin1(kTessaroProgId), content));
     Name(txtFile_, QStringLiteral("txtFile"), QStringLiteral("Data file lines"));
     txtFile_->setFocusPolicy(Qt::StrongFocus);
+    NameScrollBars(*txtFile_, QStringLiteral("the data file lines"));
     txtFile_->setMinimumHeight(90);
 
     auto* key = new QHBoxLayout;
@@ -428,6 +439,7 @@ QWidget* frmWizard::BuildFixedLength() {
         qobject_cast<AllignText*>(CreateControl(QString::fromLatin1(kAllignTextProgId), content));
     Name(txtFixedWidth_, QStringLiteral("txtFixedWidth"), QStringLiteral("Column breaks"));
     txtFixedWidth_->setFocusPolicy(Qt::StrongFocus);
+    NameScrollBars(*txtFixedWidth_, QStringLiteral("the column breaks"));
     layout->addWidget(txtFixedWidth_, 1);
     for (const char* text : {"Vertical lines signify a column break",
                              "To CREATE a break line, click at the desired "
