@@ -132,6 +132,16 @@ void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setAccessibleName(accessibleName);
 }
 
+// The two scroll bars of a text control, named for a screen reader.
+void NameScrollBars(QWidget& control, const QString& what) {
+    if (auto* across = control.findChild<QWidget*>(QStringLiteral("HScroll1"))) {
+        across->setAccessibleName(QStringLiteral("Scroll across %1").arg(what));
+    }
+    if (auto* down = control.findChild<QWidget*>(QStringLiteral("VScroll1"))) {
+        down->setAccessibleName(QStringLiteral("Scroll down %1").arg(what));
+    }
+}
+
 QString DefaultFileDialog(QWidget* parent, const BrowseRequest& request) {
     QFileDialog dialog(parent);
     dialog.setDirectory(Text(request.folder));
@@ -260,7 +270,9 @@ QWidget* frmWizard::BuildIntroduction() {
     const std::array<QString, 2> what{QStringLiteral("data file"),
                                       QStringLiteral("description file")};
     std::array<QGroupBox*, 2> frames{};
-    for (int k = 0; k < 2; ++k) {
+    // Made in the order of the panel (the definition file above the data file), which is the
+    // tab order.
+    for (int k : {1, 0}) {
         const auto i = static_cast<std::size_t>(k);
         auto* frame = new QGroupBox(captions[i], content);
         frames[i] = frame;
@@ -291,13 +303,15 @@ QWidget* frmWizard::BuildIntroduction() {
     }
     fraData_ = frames[0];
     fraDefinition_ = frames[1];
-    // The definition file comes first on the panel and in the tab order.
+    // The definition file comes first on the panel and in the tab order; a new chart shows
+    // the data file alone, lower on the panel.
+    dataFrameGap_ = new QWidget(content);
+    dataFrameGap_->setFixedHeight(60);
+    layout->addWidget(dataFrameGap_);
     layout->addWidget(fraDefinition_);
     layout->addSpacing(8);
     layout->addWidget(fraData_);
     layout->addStretch(1);
-    QWidget::setTabOrder(cmdOpenFile_[1], txtOpenFile_[0]);
-    QWidget::setTabOrder(txtOpenFile_[1], cmdOpenFile_[1]);
     return panel;
 }
 
@@ -311,7 +325,8 @@ QWidget* frmWizard::BuildDataParsing() {
     auto* format = new QGroupBox(QStringLiteral(" Data file format "), content);
     format->setObjectName(QStringLiteral("fraFormat"));
     auto* formatLayout = new QGridLayout(format);
-    formatLayout->setVerticalSpacing(0);
+    formatLayout->setContentsMargins(8, 4, 8, 4);
+    formatLayout->setVerticalSpacing(2);
     formatLayout->addWidget(
         NewLabel(QStringLiteral("Select the file format that best describes your data:"), format),
         0, 0, 1, 2);
@@ -340,8 +355,11 @@ QWidget* frmWizard::BuildDataParsing() {
 
     auto* headings = new QGroupBox(QStringLiteral("Heading Rows"), content);
     auto* headingLayout = new QHBoxLayout(headings);
+    headingLayout->setContentsMargins(8, 4, 8, 4);
     auto* import = new QGroupBox(QStringLiteral(" Data import "), content);
     auto* importLayout = new QGridLayout(import);
+    importLayout->setContentsMargins(8, 4, 8, 4);
+    importLayout->setVerticalSpacing(2);
     const std::array<QString, 3> captions{QStringLiteral("&First :"), QStringLiteral("&Last :"),
                                           QStringLiteral("Start at row:")};
     const std::array<QString, 3> names{QStringLiteral("First heading row"),
@@ -380,6 +398,7 @@ QWidget* frmWizard::BuildDataParsing() {
     txtFile_ = qobject_cast<Tessaro*>(CreateControl(QString::fromLatin1(kTessaroProgId), content));
     Name(txtFile_, QStringLiteral("txtFile"), QStringLiteral("Data file lines"));
     txtFile_->setFocusPolicy(Qt::StrongFocus);
+    NameScrollBars(*txtFile_, QStringLiteral("the data file lines"));
     txtFile_->setMinimumHeight(90);
 
     auto* key = new QHBoxLayout;
@@ -400,10 +419,10 @@ QWidget* frmWizard::BuildDataParsing() {
         key->addWidget(label);
     }
 
-    layout->addWidget(format, 0, 0, 2, 1);
+    layout->addWidget(format, 0, 0, 3, 1);
     layout->addWidget(headings, 0, 1);
     layout->addWidget(import, 1, 1);
-    layout->addLayout(key, 2, 0, 1, 2);
+    layout->addLayout(key, 2, 1);
     layout->addWidget(txtFile_, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 3);
@@ -420,6 +439,7 @@ QWidget* frmWizard::BuildFixedLength() {
         qobject_cast<AllignText*>(CreateControl(QString::fromLatin1(kAllignTextProgId), content));
     Name(txtFixedWidth_, QStringLiteral("txtFixedWidth"), QStringLiteral("Column breaks"));
     txtFixedWidth_->setFocusPolicy(Qt::StrongFocus);
+    NameScrollBars(*txtFixedWidth_, QStringLiteral("the column breaks"));
     layout->addWidget(txtFixedWidth_, 1);
     for (const char* text : {"Vertical lines signify a column break",
                              "To CREATE a break line, click at the desired "
@@ -832,6 +852,7 @@ void frmWizard::ShowStepPanel() {
 void frmWizard::ShowIntroduction() {
     const bool isNew = context_.definition->IsNewDocument();
     fraDefinition_->setVisible(!isNew);
+    dataFrameGap_->setVisible(isNew);
     stepSentence_[0]->setText(isNew ? QStringLiteral("Select the data file to import")
                                     : QStringLiteral("Select the data file to import and the "
                                                      "chart definition file"));

@@ -174,6 +174,7 @@ class frmWizard : public QWidget {
     // Step 0.
     QGroupBox* fraDefinition_ = nullptr;
     QGroupBox* fraData_ = nullptr;
+    QWidget* dataFrameGap_ = nullptr;
     std::array<QLabel*, 2> lblCurPath_{};
     std::array<QLineEdit*, 2> txtOpenFile_{};
     std::array<QPushButton*, 2> cmdOpenFile_{};

@@ -202,6 +202,60 @@ class WizardWindowTest : public QObject {
         QVERIFY(!Find<QWidget>(QStringLiteral("txtOpenFile1"))->isVisible());
     }
 
+    // A chart begun from a definition file: both frames, the definition file first in the tab
+    // order, and the definition's recorded data file filled in by its "Browse".
+    void existingChartStartsWithTheDefinitionFile() {
+        const std::string vrd = temp.Write("sales.vrd", "[DATA]\r\n[END]\r\n");
+        settings.Set(kAppName, "DataFile", vrd, "/data/sales.csv");
+        wizard->InitWizard(false);
+        QCOMPARE(wizard->windowTitle(),
+                 QStringLiteral("Plotvane - Step 1 : Select Chart Definition File"));
+        auto* definitionName = Find<QLineEdit>(QStringLiteral("txtOpenFile1"));
+        QVERIFY(definitionName->isVisible());
+        QVERIFY(definitionName->hasFocus());
+        dialogAnswer = QString::fromStdString(vrd);
+        Click(Find<QPushButton>(QStringLiteral("cmdOpenFile1")));
+        QCOMPARE(QString::fromStdString(dialogRequests.at(0).filter),
+                 QStringLiteral("VRD Files (*.vrd)"));
+        QCOMPARE(definitionName->text(), QStringLiteral("sales.vrd"));
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile0"))->text(),
+                 QStringLiteral("sales.csv"));
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblCurPath0"))->toolTip(), QStringLiteral("/data/"));
+
+        // Tab order: definition name, its Browse, data name, its Browse, then the buttons.
+        definitionName->setFocus();
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"txtOpenFile1", "cmdOpenFile1", "txtOpenFile0", "cmdOpenFile0",
+                                     "cmdNav0"}));
+    }
+
+    // "&Other:" opens its one-character box; a character typed there splits the preview.
+    void otherDelimiterSplitsThePreview() {
+        PickDataFile("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
+        Next();
+        Spin(0, 1);
+        Next();
+        QCOMPARE(wizard->CurStep(), 3);
+        QCOMPARE(GridColumns(0), 1);
+        auto* other = Find<QLineEdit>(QStringLiteral("txtOther"));
+        QVERIFY(!other->isEnabled());
+        Click(Find<QCheckBox>(QStringLiteral("chkDelimiter4")));
+        QVERIFY(other->isEnabled());
+        QVERIFY(other->hasFocus());
+        QTest::keyClicks(other, ";;");
+        QCOMPARE(other->text(), QStringLiteral(";"));
+        QCOMPARE(GridColumns(0), 2);
+        QCOMPARE(GridHeading(0, 1), QStringLiteral("South"));
+        Click(Find<QCheckBox>(QStringLiteral("chkDelimiter4")));
+        QVERIFY(!other->isEnabled());
+        QCOMPARE(other->text(), QString());
+        QCOMPARE(GridColumns(0), 1);
+    }
+
     // A delimited file from "Browse" to the chart option, a row of cases per kind of file.
     void walkDelimitedFileToTheChartOption_data() {
         QTest::addColumn<QString>("name");
