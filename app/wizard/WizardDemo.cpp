@@ -1,7 +1,10 @@
 // wizard-demo: the wizard window on a bare main window, standing on a given step with one of
 // the example data files, for looking at it and for the screenshots in docs/.
 //
-//   wizard-demo STEP [EXAMPLES-FOLDER]
+//   wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]
+//
+// CHART-TYPE (a number, 1 Column by default) picks the chart of the attribute steps: 4 shows a
+// Surface chart of the terrain example.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -18,6 +21,7 @@
 #include "app/SettingsStore.h"
 #include "app/WizardHost.h"
 #include "app/qt/QtUserPrompt.h"
+#include "app/viewer/WorldView.h"
 #include "app/wizard/frmWizard.h"
 #include "data/ImportPipeline.h"
 #include "wizard/WizardDriver.h"
@@ -58,15 +62,17 @@ class Host : public WizardHost {
 }  // namespace
 
 int main(int argc, char** argv) {
+    WorldView::PrepareSurfaceFormat();
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER]\n";
+        std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]\n";
         return 2;
     }
     const int step = std::stoi(argv[1]);
     const QString examples =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("examples");
     const bool fixedWidth = step == 2;
+    const int chartType = argc > 3 ? std::stoi(argv[3]) : 1;
 
     MemorySettings settings;
     QMainWindow window;
@@ -85,7 +91,9 @@ int main(int argc, char** argv) {
     window.show();
 
     const QString data =
-        examples + (fixedWidth ? QStringLiteral("/rainfall.prn") : QStringLiteral("/sales.csv"));
+        examples + (fixedWidth         ? QStringLiteral("/rainfall.prn")
+                    : chartType == 4 ? QStringLiteral("/terrain.txt")
+                                     : QStringLiteral("/sales.csv"));
     wizard->SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
     QTimer::singleShot(100, wizard, [&] {
         wizard->InitWizard(true);
@@ -100,13 +108,19 @@ int main(int argc, char** argv) {
         if (fixedWidth) {
             import.columnBreaks = {8, 16, 24};
         }
-        for (int s = 2; s <= step; ++s) {
+        for (int s = 2; s <= step && wizard->CurStep() < std::max(step, 7); ++s) {
+            if (wizard->CurStep() == 5) {
+                context.definition->SetCurChartType(chartType);
+            }
+            if (wizard->CurStep() == 6 && chartType == 4) {
+                context.definition->SetCurSubChartType(2);  // "Column Color"
+            }
             if (!wizard->SetStep(wizard->CurStep() + 1, StepDirection::Forward)) {
                 break;
             }
         }
         // Back and forward once more, so that the panel shows what the user left on it.
-        if (step >= 1) {
+        if (step >= 1 && step <= 6) {
             wizard->SetStep(step, StepDirection::Back);
         }
     });
