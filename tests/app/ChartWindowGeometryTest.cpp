@@ -49,7 +49,8 @@ TEST(LegendDrag, ClampsBetweenTheStripAndTheWidestPanel) {
     const int form = 10000;
     EXPECT_EQ(ClampLegendDrag(9900, form), 9800);
     EXPECT_EQ(ClampLegendDrag(9800, form), 9800);
-    EXPECT_EQ(ClampLegendDrag(7000, form), 6500);
+    EXPECT_EQ(ClampLegendDrag(6000, form), 6500);
+    EXPECT_EQ(ClampLegendDrag(6500, form), 6500);
     EXPECT_EQ(ClampLegendDrag(8000, form), 8000);
     EXPECT_EQ(WidthsAfterDrag(9800, form).list, kLegendListMinimum);
     EXPECT_EQ(WidthsAfterDrag(8000, form).panel, 1880);
