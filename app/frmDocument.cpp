@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -81,7 +82,7 @@ frmDocument::frmDocument(ProgOptions& options, QWidget* parent)
 frmDocument::~frmDocument() = default;
 
 void frmDocument::CreateToolBar() {
-    toolbar_ = new QToolBar(QStringLiteral("Toolbar1"), this);
+    toolbar_ = new QToolBar(tr("Views"), this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setAccessibleName(tr("Views"));
     toolbar_->setIconSize(QSize(kIconSize, kIconSize));
@@ -130,7 +131,7 @@ void frmDocument::CreateToolBar() {
     comboSeries_->setAccessibleDescription(tr("Shows one series of the chart, or all of them"));
     comboSeries_->setToolTip(tr("Show one series or all of them"));
     comboSeries_->setFixedWidth(Px(kSeriesListWidth));
-    comboSeries_->setPlaceholderText(tr("Show series"));
+    comboSeries_->setPlaceholderText(tr("(all)"));  // no choice yet: every series shows
     connect(comboSeries_, &QComboBox::activated, this, &frmDocument::SeriesPicked);
 
     cmdSlideLeft_ = new QToolButton(this);
@@ -175,6 +176,20 @@ void frmDocument::CreateLegendPanel() {
     legend_->setObjectName(QStringLiteral("LegendList"));
     legend_->setAccessibleName(tr("Legend"));
     legend_->setAccessibleDescription(tr("The chart's title, axis headers and series colours"));
+    // The control's own parts, as a screen reader announces them.
+    const std::pair<const char*, QString> parts[] = {
+        {"frameTitle", tr("Title and axis headers")},
+        {"picSplitter", tr("Divider between headers and legend")},
+        {"lstSeries", tr("Series")}};
+    for (const auto& [name, accessibleName] : parts) {
+        if (auto* part = legend_->findChild<QWidget*>(QString::fromUtf8(name))) {
+            part->setAccessibleName(accessibleName);
+        }
+    }
+    for (QWidget* swatch :
+         legend_->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^shpSeriesColor")))) {
+        swatch->setAccessibleName(tr("Series colour"));
+    }
 }
 
 QSize frmDocument::FormSizeTwips() const {

@@ -84,6 +84,8 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::CreateMenus() {
+    menuBar()->setAccessibleName(tr("Menu bar"));
+    statusBar()->setAccessibleName(tr("Status bar"));
     fileMenu_ = menuBar()->addMenu(tr("&File"));
     editMenu_ = menuBar()->addMenu(tr("&Edit"));
     viewMenu_ = menuBar()->addMenu(tr("&View"));
