@@ -287,6 +287,16 @@ void frmMain::AddNewView(const std::string& worldPath, const std::string& dataPa
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/view7.png")));
+    // A chart window keeps the size it is given: its window menu offers no sizing either.
+    if (QMenu* menu = sub->systemMenu()) {
+        for (QAction* entry : menu->actions()) {
+            const QString text = entry->text();
+            if (text.contains(QLatin1String("imize")) || text.contains(QLatin1String("Size")) ||
+                text.contains(QLatin1String("Restore")) || text.contains(QLatin1String("Shade"))) {
+                entry->setVisible(false);
+            }
+        }
+    }
     views_.push_back(view);
     const int position = ViewCount();
     connect(view, &frmDocument::Closing, this, [this](int tag) { RemoveView(tag); });
@@ -450,6 +460,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 // ---- help menu
+
+void frmMain::ShowHelpPage(const QString& page) {
+    ShowHelp(this, page);
+}
 
 void frmMain::ShowAbout() {
     frmAbout about(this);

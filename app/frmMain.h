@@ -62,6 +62,10 @@ class frmMain : public QMainWindow, public WizardHost {
     // definition path). Without one the entries are listed but disabled.
     void SetCommandLineHandler(std::function<void(const std::string&)> handler);
 
+    // Opens the manual at a page ("wizard-step-3.html"); the contents when empty. The wizard's
+    // helpRequested signal connects here.
+    void ShowHelpPage(const QString& page);
+
     // The status bar's texts: "13-Dec-26" and "07:05 PM".
     static QString MediumDate(const QDate& date);
     static QString MediumTime(const QTime& time);
