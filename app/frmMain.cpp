@@ -71,6 +71,7 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 
     CreateMenus();
     CreateActions();
+    CreateWizard();
     CreateStatusBar();
     LoadRecentFiles();
     UpdateChartCommands();

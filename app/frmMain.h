@@ -24,6 +24,7 @@ namespace plotvane {
 
 struct ProgramContext;
 class frmDocument;
+class frmWizard;
 
 class frmMain : public QMainWindow, public WizardHost {
     Q_OBJECT
@@ -69,6 +70,16 @@ class frmMain : public QMainWindow, public WizardHost {
     // The status bar's texts: "13-Dec-26" and "07:05 PM".
     static QString MediumDate(const QDate& date);
     static QString MediumTime(const QTime& time);
+
+    // ---- The wizard (frmMainWizard.cpp) ----
+    frmWizard* Wizard() const { return wizard_; }
+    // "&New Chart - Open Data File" and "&Open Existing Chart": the wizard for a new chart or for
+    // an existing definition.
+    void OpenNewDoc();
+    void OpenOldDoc();
+    // The step buttons of the tool bar: 1 "Define Data", 5 "Select Chart", 7 "Map Data to Chart
+    // Attributes", 10 "Preview of the chart", 11 "Finish step".
+    void ToolbarSetStep(int step);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +138,16 @@ class frmMain : public QMainWindow, public WizardHost {
     QLabel* datePanel_;
     QLabel* timePanel_;
     QTimer* clock_;
+
+    // The wizard (frmMainWizard.cpp): made once, shown as a child window while a chart is made.
+    void CreateWizard();
+    frmWizard* wizard_ = nullptr;
+    // Cut first when the window goes, before the chart windows it looks at.
+    struct ScopedConnection {
+        QMetaObject::Connection connection;
+        ~ScopedConnection() { QObject::disconnect(connection); }
+    };
+    ScopedConnection activationFix_;
 };
 
 }  // namespace plotvane
