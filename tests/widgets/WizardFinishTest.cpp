@@ -28,6 +28,9 @@
 
 #include "app/ProgramContext.h"
 #include "app/WizardHost.h"
+#include "app/frmDocument.h"
+#include "app/frmMain.h"
+#include "app/viewer/WorldScene.h"
 #include "app/viewer/WorldView.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/frmWizard.h"
@@ -744,6 +747,22 @@ class WizardFinishTest : public QObject {
                  QStringList{"You must define at least one column break in the data file"});
     }
 
+    // A definition named alone on the command line finds its data file among the recent charts.
+    void commandLineDefinitionFindsItsDataFile() {
+        const std::string definition = temp.Write("charts/old.vrd", "");
+        const QString data = Example("sales.csv");
+        settings.Set("Plotvane", "MRU", definition, data.toStdString());
+        wizard->InitWizardCmdLine(QString(), QString::fromStdString(definition), false);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile1"))->text(),
+                 QStringLiteral("old.vrd"));
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile0"))->text(),
+                 QStringLiteral("sales.csv"));
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblCurPath0"))->toolTip(),
+                 QFileInfo(data).absolutePath() + QStringLiteral("/"));
+        QVERIFY(prompt.messages.empty());
+    }
+
     void jumpToThePreviewDrawsIt() {
         ColumnChartOnStep7(Example("sales.csv"));
         wizard->ToolbarSetStep(10);
@@ -755,11 +774,147 @@ class WizardFinishTest : public QObject {
     }
 };
 
+// The wizard inside the program's main window: New, Finish into a chart window, and the step
+// buttons of the tool bar on the chart windows.
+class MainWindowWizardTest : public QObject {
+    Q_OBJECT
+
+  private:
+    TempFolder temp;
+    MemorySettings settings;
+    ScriptedPrompt prompt;
+    std::unique_ptr<ProgramContext> context;
+    std::unique_ptr<frmMain> main;
+    std::string out;
+
+    frmWizard& Wizard() const { return *main->Wizard(); }
+    template <typename T>
+    T* Find(const QString& name) const {
+        return Wizard().findChild<T*>(name);
+    }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Next() { Click(Find<QPushButton>(QStringLiteral("cmdNav3"))); }
+    void StepButton(const char* key) {
+        auto* button = main->findChild<QAbstractButton*>(QString::fromLatin1(key));
+        QVERIFY(button != nullptr);
+        QVERIFY(button->isEnabled());
+        Click(button);
+    }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& m : prompt.messages) {
+            texts << QString::fromStdString(m.text);
+        }
+        return texts;
+    }
+
+    // "New", the sales example as a column chart, on to Finish.
+    void MakeSalesChart() {
+        main->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+        QVERIFY(Wizard().isVisible());
+        Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
+        Next();
+        QWidget* first = Find<QWidget>(QStringLiteral("txtRow0"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Up);
+        while (Wizard().CurStep() < kFinishStep) {
+            if (Wizard().CurStep() == 5) {
+                Click(Find<PictureTile>(QStringLiteral("imgChartType1")));
+            }
+            const int before = Wizard().CurStep();
+            Next();
+            QVERIFY2(Wizard().CurStep() > before, qPrintable(Messages().join('\n')));
+        }
+        Click(Find<QPushButton>(QStringLiteral("cmdNav4")));
+    }
+
+  private slots:
+    void init() {
+        prompt = {};
+        settings = {};
+        out = temp.Folder() + "charts/";
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
+        context->options.SetSaveDirectory(out);
+        context->options.SetChartOutputDirectory(out);
+        main = std::make_unique<frmMain>(*context);
+        Wizard().SetFileDialog([](QWidget*, const BrowseRequest&) { return Example("sales.csv"); });
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QVERIFY(!Wizard().isVisible());
+    }
+    void cleanup() {
+        main.reset();
+        context.reset();
+    }
+
+    // Finish opens the chart window on the world; finishing the same chart again reuses it and
+    // shows the world written anew.
+    void finishOpensTheChartWindowAndReusesIt() {
+        MakeSalesChart();
+        QVERIFY(!Wizard().isVisible());
+        QCOMPARE(main->ViewCount(), 1);
+        frmDocument* view = main->Views().front();
+        QCOMPARE(view->Viewer()->WorldLocation(), QString::fromStdString(out + "sales.wrl"));
+        QVERIFY(view->Viewer()->Scene().LastError().empty());
+        QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());
+
+        QSignalSpy loads(view->Viewer(), &WorldView::WorldLoaded);
+        MakeSalesChart();  // both files exist: the two overwrite questions are answered Yes
+        QCOMPARE(prompt.messages.size(), std::size_t{2});
+        QCOMPARE(main->ViewCount(), 1);
+        QCOMPARE(main->Views().front(), view);
+        QVERIFY(loads.count() >= 1);
+        QCOMPARE(loads.last().at(0).toBool(), true);
+    }
+
+    // "Select Chart" on a chart window opens the wizard on the chart type; Cancel closes it.
+    void selectChartOnAChartWindowThenCancel() {
+        MakeSalesChart();
+        QCOMPARE(main->ViewCount(), 1);
+        StepButton("Wizard2");
+        QVERIFY(Wizard().isVisible());
+        QCOMPARE(Wizard().CurStep(), 5);
+        QVERIFY(!Wizard().Flow().Grid(1).cells.empty());
+        QVERIFY(!main->Views().front()->isEnabled() ||
+                !main->Views().front()->parentWidget()->isEnabled());
+        QVERIFY(!main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());
+        Click(Find<QPushButton>(QStringLiteral("cmdNav1")));
+        QVERIFY(!Wizard().isVisible());
+        QVERIFY(main->Views().front()->parentWidget()->isEnabled());
+        QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());
+    }
+
+    // A step button on a world opened by hand, and with no chart window at all.
+    void stepButtonsRefuseWithoutAChart() {
+        StepButton("Wizard4");
+        QCOMPARE(Messages(), QStringList{"There is currently no active chart."});
+        QVERIFY(!Wizard().isVisible());
+
+        prompt.messages.clear();
+        main->DisplayWorld(QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/windows/worlds/surface.wrl"));
+        QCOMPARE(main->ViewCount(), 1);
+        StepButton("Wizard6");
+        QCOMPARE(Messages(), QStringList{"The active window is a VRML file that was manually "
+                                         "opened.  The wizard cannot work with this file."});
+        QVERIFY(!Wizard().isVisible());
+    }
+};
+
 int main(int argc, char** argv) {
     WorldView::PrepareSurfaceFormat();
     QApplication app(argc, argv);
-    WizardFinishTest test;
-    return QTest::qExec(&test, argc, argv);
+    int failures = 0;
+    {
+        WizardFinishTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        MainWindowWizardTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    return failures;
 }
 
 #include "WizardFinishTest.moc"
