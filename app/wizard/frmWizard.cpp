@@ -202,6 +202,8 @@ QMdiSubWindow* frmWizard::PlaceOn(QMdiArea& area) {
     subWindow_ =
         area.addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     subWindow_->setOption(QMdiSubWindow::RubberBandResize, false);
+    // Closing the child window only hides the wizard: it stays loaded for the next chart.
+    subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     subWindow_->setFixedSize(kFrameWidth, kFrameHeight);
     subWindow_->setWindowIcon(QIcon(StepPicturePath(0, true)));
     area_ = &area;
