@@ -20,6 +20,7 @@
 #include "app/qt/QtUserPrompt.h"
 #include "app/wizard/frmWizard.h"
 #include "data/ImportPipeline.h"
+#include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
 namespace {
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
             import.columnBreaks = {8, 16, 24};
         }
         for (int s = 2; s <= step; ++s) {
+            if (wizard->CurStep() == 5) {
+                context.definition->SetCurChartType(kColumnChart);
+            }
             if (!wizard->SetStep(wizard->CurStep() + 1, StepDirection::Forward)) {
                 break;
             }

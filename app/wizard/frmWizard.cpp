@@ -638,6 +638,7 @@ QWidget* frmWizard::BuildChartOptionSelection() {
         bold.setBold(true);
         caption->setFont(bold);
         caption->setObjectName(QStringLiteral("lblBand%1").arg(band));
+        caption->setContentsMargins(0, band == 0 ? 0 : 8, 0, 0);
         lblBand_[static_cast<std::size_t>(band)] = caption;
         layout->addWidget(caption, band * 2, 0, 1, 5);
         for (int place = 0; place < 5; ++place) {
