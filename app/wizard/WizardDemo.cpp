@@ -24,6 +24,7 @@
 #include "app/viewer/WorldView.h"
 #include "app/wizard/frmWizard.h"
 #include "data/ImportPipeline.h"
+#include "wizard/ChartCatalog.h"
 #include "wizard/WizardDriver.h"
 
 namespace {

@@ -202,6 +202,8 @@ QMdiSubWindow* frmWizard::PlaceOn(QMdiArea& area) {
     subWindow_ =
         area.addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     subWindow_->setOption(QMdiSubWindow::RubberBandResize, false);
+    // Closing the child window only hides the wizard: it stays loaded for the next chart.
+    subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     subWindow_->setFixedSize(kFrameWidth, kFrameHeight);
     subWindow_->setWindowIcon(QIcon(StepPicturePath(0, true)));
     area_ = &area;
@@ -636,6 +638,7 @@ QWidget* frmWizard::BuildChartOptionSelection() {
         bold.setBold(true);
         caption->setFont(bold);
         caption->setObjectName(QStringLiteral("lblBand%1").arg(band));
+        caption->setContentsMargins(0, band == 0 ? 0 : 8, 0, 0);
         lblBand_[static_cast<std::size_t>(band)] = caption;
         layout->addWidget(caption, band * 2, 0, 1, 5);
         for (int place = 0; place < 5; ++place) {

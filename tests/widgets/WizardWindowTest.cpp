@@ -469,6 +469,39 @@ class WizardWindowTest : public QObject {
         QVERIFY(!Definition().IsWizardActive());
     }
 
+    // "&Close" of the main window closes the wizard's child window: the wizard becomes
+    // inactive and stays loaded, ready for the next chart.
+    void closingTheChildWindowKeepsTheWizardLoaded() {
+        PickDataFile("sales.csv", kSalesCsv);
+        Next();
+        QSignalSpy closed(wizard, &frmWizard::wizardClosed);
+        area->setActiveSubWindow(area->subWindowList().value(0));
+        area->closeActiveSubWindow();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(host.activeChanges, (std::vector<bool>{true, false}));
+        QCOMPARE(area->subWindowList().size(), 1);
+        QVERIFY(!wizard->isVisible());
+        wizard->InitWizard(true);
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(wizard->CurStep(), 0);
+        QCOMPARE(host.activeChanges, (std::vector<bool>{true, false, true}));
+    }
+
+    // While code sets the controls the marked handlers do nothing.
+    void manualSetFlagHoldsTheHandlersOff() {
+        PickDataFile("sales.csv", kSalesCsv);
+        Next();
+        wizard->SetManualSetFlag(true);
+        Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
+        Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
+        QVERIFY(!Definition().Import().splitData);
+        QVERIFY(Definition().Import().delimited);
+        wizard->SetManualSetFlag(false);
+        auto* split = Find<QCheckBox>(QStringLiteral("chkSplitData"));
+        Click(split);
+        QCOMPARE(Definition().Import().splitData, split->isChecked());
+    }
+
     void backFromTheChartTypeKeepsTheOrientation() {
         PickDataFile("sales.csv", kSalesCsv);
         Next();
