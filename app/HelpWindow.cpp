@@ -91,7 +91,7 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
     split->addWidget(contents_);
     split->addWidget(browser_);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 680});
+    split->setSizes({280, 620});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -130,7 +130,7 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
     back_->setEnabled(false);
     forward_->setEnabled(false);
     FillContents();
-    resize(900, 640);
+    resize(960, 680);
 }
 
 // The contents list is the list of links on the contents page, in their order.
@@ -150,7 +150,12 @@ void HelpWindow::FillContents() {
         const auto match = it.next();
         QString title = match.captured(2);
         title.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        auto* item = new QListWidgetItem(title.simplified(), contents_);
+        // Entries of a nested list are indented under their parent.
+        const QStringView before = QStringView(html).left(match.capturedStart());
+        const auto depth = before.count(QLatin1String("<ul")) - before.count(QLatin1String("</ul"));
+        const QString indent(static_cast<int>(std::max<qsizetype>(0, depth - 1)) * 4,
+                             QLatin1Char(' '));
+        auto* item = new QListWidgetItem(indent + title.simplified(), contents_);
         item->setData(Qt::UserRole, match.captured(1));
     }
 }

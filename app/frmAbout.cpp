@@ -108,6 +108,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(legal);
     layout->addStretch(1);
     layout->addWidget(buttons);
+    layout->setSpacing(10);
+    layout->setContentsMargins(18, 18, 18, 14);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

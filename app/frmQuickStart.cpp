@@ -44,7 +44,7 @@ frmQuickStart::frmQuickStart(UserPrompt& prompt, const QString& guidePath, QWidg
     layout->addLayout(buttons);
 
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 80, metrics.lineSpacing() * 32);
+    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 90, metrics.lineSpacing() * 32);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
