@@ -307,6 +307,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
     cmdSeriesColor_ = new QPushButton(QStringLiteral("Select color"), frame);
     Name(cmdSeriesColor_, QStringLiteral("cmdSeriesColor"), QStringLiteral("Select series color"));
     cmdSeriesColor_->setAutoDefault(false);
+    colorRow->setSpacing(8);
     colorRow->addWidget(lblSeriesColor_);
     colorRow->addWidget(shpSeriesSample_);
     colorRow->addStretch(1);
