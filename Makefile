@@ -87,7 +87,7 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 		[ -x "$$b" ] || continue; \
 		case "$$b" in \
-			*bench_windows) xvfb-run -a -s "-screen 0 1600x1200x24" "$$b" || exit 1;; \
+			*bench_windows|*bench_wizard_surface) xvfb-run -a -s "-screen 0 1600x1200x24" "$$b" || exit 1;; \
 			*) "$$b" || exit 1;; \
 		esac; \
 	done
