@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -185,6 +186,14 @@ QPushButton* frmWizard::AddColorRow(QGridLayout* grid, int row, const QString& c
     auto* button = new QPushButton(QStringLiteral("Select color"), parent);
     Name(button, QStringLiteral("cmd") + name, QStringLiteral("Select ") + caption.toLower());
     button->setAutoDefault(false);
+    // A click on the caption picks the colour as well.
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(new EventHook(label, [button](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            button->click();
+        }
+    }));
     grid->addWidget(swatch, row, 0);
     grid->addWidget(label, row, 1);
     grid->addWidget(button, row, 2);
@@ -316,7 +325,10 @@ QWidget* frmWizard::BuildSeriesAttributes() {
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(2, 1);
     connect(cmdSeriesColor_, &QPushButton::clicked, this, [this] {
-        context_.definition->PickSeriesColor(colorDialog_);
+        WizardDriver& d = *context_.definition;
+        d.PickSeriesColor(colorDialog_);
+        // The series keeps the colour at once, so that its swatch beside the list shows it.
+        d.SetSeriesAttributes();
         HoldHandlers hold(manualSetFlag_);
         ShowSeriesAttributes();
     });

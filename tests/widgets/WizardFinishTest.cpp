@@ -377,11 +377,12 @@ class WizardFinishTest : public QObject {
         const QPoint swatchMiddle = swatch(3)->mapTo(wizard, swatch(3)->rect().center());
         QVERIFY(std::abs(rowMiddle.y() - swatchMiddle.y()) <= 1);
 
-        // A colour picked for series 12 shows in its swatch once the editor is stored.
+        // A colour picked for series 12 shows in its swatch at once.
         list->setCurrentRow(11);
         Click(Find<QPushButton>(QStringLiteral("cmdSeriesColor")));
-        list->setCurrentRow(12);
         QCOMPARE(colorOf(swatch(1)), QColor(0x56, 0x34, 0x12));
+        QCOMPARE(colorOf(Find<QFrame>(QStringLiteral("shpSeriesSample"))),
+                 QColor(0x56, 0x34, 0x12));
     }
 
     // The series editor: a typed name survives Back and Next, the checks show their lists.
@@ -506,7 +507,15 @@ class WizardFinishTest : public QObject {
         Click(glow);
         QVERIFY(!glowList->isVisible());
         QCOMPARE(Definition().PrimarySurfaceGlow(), -1.0f);
-        Click(Find<QPushButton>(QStringLiteral("cmdSurfaceColor0")));
+        // The caption of a colour row picks the colour like its button.
+        QLabel* caption = nullptr;
+        for (auto* label : Find<QWidget>(QStringLiteral("fraSurface0"))->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Surface color")) {
+                caption = label;
+            }
+        }
+        QVERIFY(caption != nullptr);
+        QTest::mouseClick(caption, Qt::LeftButton);
         QCOMPARE(Definition().PrimarySurfaceColor(), 0x123456);
     }
 
