@@ -95,8 +95,9 @@ void frmDocument::CreateToolBar() {
         action->setToolTip(QString::fromUtf8(button.toolTip));
         action->setData(QString::fromUtf8(button.tag));
         if (number <= 9) {
-            action->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key(Qt::Key_0 + number)));
+            action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + number)));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);  // active wherever the focus is in this window
         }
         const QString tag = QString::fromUtf8(button.tag);
         connect(action, &QAction::triggered, this,
