@@ -76,6 +76,25 @@ frmDocument::frmDocument(ProgOptions& options, QWidget* parent)
     CreateToolBar();
     CreateLegendPanel();
     resize(Px(cg::kDesignedWidth), Px(cg::kDesignedHeight));
+    // Tab goes along the view buttons, then the series list, the arrows and the chart.
+    QWidget* previous = nullptr;
+    for (QAction* action : toolbar_->actions()) {
+        QWidget* button = toolbar_->widgetForAction(action);
+        if (button == nullptr || button->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{comboSeries_, cmdSlideLeft_, cmdSlideRight_, viewer_}) {
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
     ClearSeriesLists();
 }
 
