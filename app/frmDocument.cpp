@@ -76,6 +76,25 @@ frmDocument::frmDocument(ProgOptions& options, QWidget* parent)
     CreateToolBar();
     CreateLegendPanel();
     resize(Px(cg::kDesignedWidth), Px(cg::kDesignedHeight));
+    // Tab goes along the view buttons, then the series list, the arrows and the chart.
+    QWidget* previous = nullptr;
+    for (QAction* action : toolbar_->actions()) {
+        QWidget* button = toolbar_->widgetForAction(action);
+        if (button == nullptr || button->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{comboSeries_, cmdSlideLeft_, cmdSlideRight_, viewer_}) {
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
     ClearSeriesLists();
 }
 
@@ -95,8 +114,9 @@ void frmDocument::CreateToolBar() {
         action->setToolTip(QString::fromUtf8(button.toolTip));
         action->setData(QString::fromUtf8(button.tag));
         if (number <= 9) {
-            action->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key(Qt::Key_0 + number)));
+            action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + number)));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);  // active wherever the focus is in this window
         }
         const QString tag = QString::fromUtf8(button.tag);
         connect(action, &QAction::triggered, this,

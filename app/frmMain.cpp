@@ -165,6 +165,11 @@ void frmMain::CreateActions() {
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
     connect(toolbar, &QAction::toggled, tbToolBar_, &QToolBar::setVisible);
+    connect(tbToolBar_, &QToolBar::visibilityChanged, toolbar, [this, toolbar](bool visible) {
+        if (!isHidden()) {
+            toolbar->setChecked(visible);
+        }
+    });
     QAction* statusBarEntry = viewMenu_->addAction(tr("Status &Bar"));
     statusBarEntry->setObjectName(QStringLiteral("mnuStatusBar"));
     statusBarEntry->setCheckable(true);

@@ -119,7 +119,6 @@ class frmMain : public QMainWindow, public WizardHost {
     std::function<void(const std::string&)> commandLineHandler_;
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
-    int copies_ = 1;
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {},
                    true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace plotvane

@@ -1,9 +1,12 @@
 // What a chart window draws when the user picks a series. Needs an X server (xvfb-run).
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include "app/ProgOptions.h"
 #include "app/frmDocument.h"
@@ -22,6 +25,7 @@ class ChartPictureTest : public QObject {
 
   private slots:
     void pickingASeriesHidesTheOthers();
+    void viewButtonsMoveTheCamera();
 };
 
 void ChartPictureTest::pickingASeriesHidesTheOthers() {
@@ -65,6 +69,39 @@ void ChartPictureTest::pickingASeriesHidesTheOthers() {
     window.Viewer()->SetCurrentViewpoint(QStringLiteral("Front view"));
     pick(2);
     QCOMPARE(CountPixels(drawn(), kRed), 0);
+}
+
+void ChartPictureTest::viewButtonsMoveTheCamera() {
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgOptions options(store, prompt, QDir::tempPath().toStdString());
+    frmDocument window(options);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString world = QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/viewer/worlds/columns.wrl");
+    window.SetWRLFile(world);
+    auto drawn = [&window] {
+        QCoreApplication::processEvents();
+        return window.Viewer()->Picture();
+    };
+    auto button = [&window](const char* key) {
+        return window.ViewToolBar()->widgetForAction(
+            window.findChild<QAction*>(QString::fromUtf8(key)));
+    };
+    // The world opens at its first viewpoint, the top front right corner.
+    const QImage opening = drawn();
+    QTest::mouseClick(button("VIEW1"), Qt::LeftButton);
+    const QImage front = drawn();
+    QVERIFY(front != opening);
+    QTest::mouseClick(button("VIEW7"), Qt::LeftButton);
+    QCOMPARE(drawn(), opening);
+    QCOMPARE(button("VIEW7")->toolTip(),
+             QStringLiteral("View of the chart from the top right corner"));
+
+    // The first nine buttons have Alt+1 to Alt+9 within their window. (Xcb matches shortcuts
+    // by the key's scan code, which synthesised key events lack: checked by hand with xdotool.)
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("VIEW9"))->shortcut(),
+             QKeySequence(QStringLiteral("Alt+9")));
 }
 
 }  // namespace plotvane

@@ -115,6 +115,7 @@ class MainWindowTest : public QObject {
     void preferenceOffLeavesOutTheLegendPanel();
     void reloadClearsTheSeriesChoiceAndKeepsAnEmptyTitle();
     void legendArrowsFromTheFirstLayout();
+    void tabReachesEveryControlOfAChartWindow();
     void closingAWindowRenumbersTheLaterOnes();
     void chartWindowWidthFollowsTheMainWindow_data();
     void chartWindowWidthFollowsTheMainWindow();
@@ -364,6 +365,31 @@ void MainWindowTest::legendArrowsFromTheFirstLayout() {
     QVERIFY(view->Legend()->isVisible());
     QVERIFY(near(leftTwips(), form - 200));
     QVERIFY(near(view->Legend()->width() * kTwips, 1500));
+}
+
+void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
+    Program program(*store_);
+    frmDocument* view = program.Open(SourceFile("tests/viewer/worlds/columns.wrl"));
+    program.Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    QWidget* first =
+        view->ViewToolBar()->widgetForAction(view->findChild<QAction*>(QStringLiteral("VIEW1")));
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 18 && QApplication::focusWidget() != nullptr; ++i) {
+        visited << QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected;
+    for (const auto& button : frmDocument::ViewButtons()) {
+        expected << QString::fromUtf8(button.tag);
+    }
+    expected << "Close"
+             << "Series shown"
+             << "Slide legend box left"
+             << "Slide legend box right"
+             << "Chart";
+    QCOMPARE(visited, expected);
 }
 
 void MainWindowTest::closingAWindowRenumbersTheLaterOnes() {
