@@ -89,6 +89,14 @@ void DataCollection::SetRowCount(int count) {
     rowCount_ = count;
 }
 
+void DataCollection::ReserveRows(int rows) {
+    if (rows < 1 || rows > kMaxCount || stride_ == 0) {
+        return;
+    }
+    cells_.reserve(static_cast<std::size_t>(rows) * stride_);
+    rowNames_.reserve(static_cast<std::size_t>(rows));
+}
+
 void DataCollection::SetColumnCount(int count) {
     if (count < 1 || count > kMaxCount || count == columnCount_) {
         return;

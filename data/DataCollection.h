@@ -39,6 +39,9 @@ class DataCollection {
     // new count moves to it; a cursor at 0 moves to 1 when its count grows from 0.
     int RowCount() const { return rowCount_; }
     void SetRowCount(int count);
+    // Makes room for `rows` rows of the current width without changing the table, so that
+    // adding rows one by one up to that count moves nothing.
+    void ReserveRows(int rows);
     int ColumnCount() const { return columnCount_; }
     void SetColumnCount(int count);
 

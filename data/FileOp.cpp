@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -124,6 +125,26 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
 }
 
 // Text that starts with a UTF-16 byte-order mark.
+// IsValidUtf8 over a long text block by block, with a progress call after each block. A block
+// ends before a byte that starts a character, so no character is cut in two.
+bool IsValidUtf8InBlocks(std::string_view text, const std::function<void()>& progress) {
+    constexpr std::size_t kBlock = std::size_t{8} << 20;
+    while (text.size() > kBlock) {
+        std::size_t cut = kBlock;
+        while (cut > kBlock - 4 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        if (!IsValidUtf8(text.substr(0, cut))) {
+            return false;
+        }
+        text.remove_prefix(cut);
+        if (progress) {
+            progress();
+        }
+    }
+    return IsValidUtf8(text);
+}
+
 bool IsUtf16(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
@@ -188,8 +209,9 @@ std::optional<std::string> SingleCharacter(const std::string& text) {
 class Reader {
   public:
     Reader(DataCollection& data, UserPrompt& prompt, const ParseSettings& settings,
-           int dataHandling, double defaultValue)
+           int dataHandling, double defaultValue, const std::function<void()>& progress)
         : data_(data),
+          progress_(progress),
           prompt_(prompt),
           settings_(settings),
           promptForBadValues_(dataHandling != 0),
@@ -270,6 +292,8 @@ class Reader {
     double PromptSubstituteValue();
 
     DataCollection& data_;
+    bool rowsReserved_ = false;
+    const std::function<void()>& progress_;
     UserPrompt& prompt_;
     const ParseSettings& settings_;
     const bool promptForBadValues_;
@@ -308,9 +332,13 @@ bool Reader::Read(std::string_view text) {
         return true;
     }
     // Most files hold none of the signs to remove: one look at the whole text spares every line.
-    textHasSigns_ = std::memchr(base, '#', size) != nullptr ||
-                    std::memchr(base, '%', size) != nullptr ||
-                    std::memchr(base, '\xC2', size) != nullptr;
+    textHasSigns_ = false;
+    for (const char sign : {'#', '%', '\xC2'}) {
+        textHasSigns_ = textHasSigns_ || std::memchr(base, sign, size) != nullptr;
+        if (progress_) {
+            progress_();
+        }
+    }
     // The next CR and LF at or after pos, each searched again only once passed, so that a file
     // with only one kind of line end is still scanned once.
     auto find = [&](char c, std::size_t from) {
@@ -320,7 +348,15 @@ bool Reader::Read(std::string_view text) {
     };
     std::size_t nextCr = find('\r', 0);
     std::size_t nextLf = find('\n', 0);
+    constexpr unsigned kLinesBetweenProgress = 256;
+    unsigned linesToProgress = kLinesBetweenProgress;
     for (std::size_t pos = 0; pos < size;) {
+        if (--linesToProgress == 0) {
+            linesToProgress = kLinesBetweenProgress;
+            if (progress_) {
+                progress_();
+            }
+        }
         if (nextCr < pos) {
             nextCr = find('\r', pos);
         }
@@ -335,6 +371,22 @@ bool Reader::Read(std::string_view text) {
         }
         if (!ReadLine(line)) {
             return false;
+        }
+        if (!rowsReserved_ && data_.RowCount() == 1) {
+            // The table's storage sized once for every line still to come, instead of growing
+            // (and moving) it again and again through a long file.
+            rowsReserved_ = true;
+            std::size_t lines = 1;
+            for (const char* at = base + pos; at != nullptr && at < base + size; ++lines) {
+                at = static_cast<const char*>(std::memchr(at, '\n', size - (at - base)));
+                if (at != nullptr) {
+                    ++at;
+                }
+            }
+            data_.ReserveRows(static_cast<int>(std::min<std::size_t>(lines, FileOp::kLineLimit)));
+            if (progress_) {
+                progress_();
+            }
         }
     }
     return true;
@@ -774,12 +826,25 @@ bool FileOp::ReadTextFile(const std::string& path) {
                        MsgIcon::Exclamation);
         return false;
     }
+    // The whole file in blocks of at most a few megabytes, into storage sized once, so that a
+    // window showing the read can draw between two blocks.
+    constexpr std::size_t kLargestBlock = std::size_t{4} << 20;
     std::string bytes;
-    for (std::size_t chunk = 1 << 16;; chunk = std::max(chunk, bytes.size())) {
+    std::error_code sizeError;
+    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && expected < bytes.max_size() - kLargestBlock) {
+        // Room for the last block's full size too, which finds the end of the file.
+        bytes.reserve(static_cast<std::size_t>(expected) + kLargestBlock);
+    }
+    for (std::size_t chunk = 1 << 16;;
+         chunk = std::min(std::max(chunk, bytes.size()), kLargestBlock)) {
         const std::size_t old = bytes.size();
         bytes.resize(old + chunk);
         const std::size_t got = std::fread(bytes.data() + old, 1, chunk, file.get());
         bytes.resize(old + got);
+        if (progress_) {
+            progress_();
+        }
         if (got < chunk) {
             break;
         }
@@ -809,11 +874,12 @@ bool FileOp::ReadStream(std::istream& in) {
 
 bool FileOp::ReadText(std::string_view bytes) {
     data_.Reset();
-    Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue());
+    Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue(),
+                  progress_);
     bool complete = false;
     if (IsUtf16(bytes)) {
         complete = reader.Read(DataFileText(bytes));
-    } else if (IsValidUtf8(bytes)) {
+    } else if (IsValidUtf8InBlocks(bytes, progress_)) {
         if (bytes.starts_with(kByteOrderMark)) {
             bytes.remove_prefix(kByteOrderMark.size());
         }

@@ -1,6 +1,7 @@
 // Reads a delimited or fixed-width text data file into a data collection.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ class FileOp {
 
     const ParseSettings& Settings() const { return settings_; }
     void SetSettings(ParseSettings settings) { settings_ = std::move(settings); }
+    // Called now and then while a file is read (every few hundred lines and every block of
+    // bytes), so that a window can keep drawing during a long read.
+    void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
 
     // Resets the collection and reads the file into it. True when it then holds at least one row
     // and one column. Every failure but an abandoned substitute-value prompt is reported to the
@@ -80,6 +84,7 @@ class FileOp {
     ProgOptions& options_;
     UserPrompt& prompt_;
     ParseSettings settings_;
+    std::function<void()> progress_;
 };
 
 // The text of a data file as UTF-8: UTF-16 with its byte-order mark is converted; valid UTF-8

@@ -369,6 +369,7 @@ bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool res
     WizardDriver& definition = *context.definition;
     FileOp parser(context.primary, context.options, context.prompt,
                   ToParseSettings(definition.Import()));
+    parser.SetProgress(context.keepResponsive);
     const bool loaded = parser.ReadTextFile(path);
     if (!loaded) {
         return false;

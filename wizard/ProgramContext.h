@@ -5,6 +5,7 @@
 // wizard's panel state and the current builder.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ struct ProgramContext : ChartWorkspace {
 
     std::unique_ptr<WizardDriver> definition;  // replaced when a chart begins
     std::unique_ptr<ChartBuilder> builder;     // none until a chart type is chosen
+    // Called now and then during long work (reading a data file), so that the window showing
+    // it keeps drawing; nothing without a window.
+    std::function<void()> keepResponsive;
 };
 
 }  // namespace plotvane

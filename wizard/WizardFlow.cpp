@@ -81,6 +81,9 @@ WizardFlow::WizardFlow(ProgramContext& context) : context_(context) {
 
 void WizardFlow::InitWizard(bool isNew) {
     finishAllowed_ = false;
+    // Only a chart begun by a step button from a chart window closes on Cancel; a chart begun
+    // afterwards by New or Open starts over as usual.
+    exitDirectlyOnCancel_ = false;
     context_.definition.reset();
     context_.definition = std::make_unique<WizardDriver>(context_);
     context_.definition->SetIsNewDocument(isNew);
@@ -415,7 +418,106 @@ bool WizardFlow::Finish() {
     return true;
 }
 
+// ---- The "Browse" buttons ----
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kBrowseFilters{
+    "Text Files (*.txt);;CSV Files (*.csv);;Ascii Files (*.asc);;PRN Files (Excel) (*.prn)",
+    "VRD Files (*.vrd)",
+    "VRD Files (*.vrd)",
+    "WRL Files (*.wrl)",
+};
+
+}  // namespace
+
+BrowseRequest WizardFlow::Browse(int k) const {
+    BrowseRequest request;
+    if (k < 0 || k > 3) {
+        return request;
+    }
+    request.folder = folderLabels_[static_cast<std::size_t>(k)];
+    request.name = nameBoxes_[static_cast<std::size_t>(k)];
+    request.filter = kBrowseFilters[static_cast<std::size_t>(k)];
+    request.save = k >= 2;
+    request.mustExist = k != 2;
+    return request;
+}
+
+bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
+    if (k < 0 || k > 3 || chosen.empty()) {
+        return false;
+    }
+    WizardDriver& d = *context_.definition;
+    std::string path = chosen;
+    switch (k) {
+        case 0:
+            if (!FileExist(path, true, context_.prompt) || !ApplyDataFileChoice(context_, path)) {
+                return false;
+            }
+            break;
+        case 1: {
+            if (!IsValidVRDFile(path, false, true, context_.prompt)) {
+                return false;
+            }
+            d.SetVRDFileName(path);
+            d.SetWRLFileName(context_.options.ChartOutputDirectory() + StemOf(FileNameOf(path)) +
+                             ".wrl");
+            const std::string dataPath = context_.settings.Get(kAppName, "DataFile", path, "");
+            if (!dataPath.empty()) {
+                folderLabels_[0] = FolderOf(dataPath);
+                nameBoxes_[0] = FileNameOf(dataPath);
+            }
+            break;
+        }
+        case 2:
+        case 3:
+            if (path.find('.') == std::string::npos) {
+                path += k == 2 ? ".vrd" : ".wrl";
+            }
+            if (k == 2) {
+                d.SetVRDFileName(path);
+            } else {
+                d.SetWRLFileName(path);
+            }
+            break;
+        default:
+            break;
+    }
+    if (k == 2) {
+        focus_ = finishAllowed_ ? FlowFocus::Finish : FlowFocus::None;
+    } else {
+        focus_ = curStep_ < kFinishStep ? FlowFocus::Next : FlowFocus::None;
+    }
+    folderLabels_[static_cast<std::size_t>(k)] = FolderOf(path);
+    nameBoxes_[static_cast<std::size_t>(k)] = FileNameOf(path);
+    return true;
+}
+
 // ---- Handlers ----
+
+void WizardFlow::RefreshDataFileView() {
+    WizardDriver& d = *context_.definition;
+    if (!d.DataFileName().empty()) {
+        dataFileViewText_ = DisplayDataFile(d.DataFileName(), context_.options.NumLinesToImport());
+    }
+}
+
+bool WizardFlow::ReloadDelimiterPreview() {
+    if (!LoadDataFromFile(context_, context_.definition->DataFileName(), false)) {
+        return false;
+    }
+    RefillGrid(0);
+    return true;
+}
+
+void WizardFlow::TickOtherDelimiter(bool on) {
+    ImportSettings& import = context_.definition->Import();
+    import.delimiters[4] = on;
+    if (!on) {
+        import.otherDelimiter.clear();
+    }
+}
 
 namespace {
 

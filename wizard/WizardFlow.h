@@ -36,6 +36,17 @@ enum class FlowFocus {
     DefinitionBrowse
 };
 
+// What a "Browse" button's file dialog starts with: folder label and name box k, the filter
+// (Qt's form: "Text Files (*.txt);;CSV Files (*.csv)"), whether it saves, and whether the chosen
+// folder and file must exist already.
+struct BrowseRequest {
+    std::string folder;
+    std::string name;
+    std::string filter;
+    bool save = false;
+    bool mustExist = false;
+};
+
 // The title of step `step` (0-11); "" for any other number.
 std::string_view StepTitle(int step);
 
@@ -82,7 +93,24 @@ class WizardFlow {
     // refused name, a No, or a failed write after its message).
     bool Finish();
 
+    // ---- The "Browse" buttons (0 data file, 1 definition file to read, 2 definition file to
+    // write, 3 world file to write) ----
+
+    BrowseRequest Browse(int k) const;
+    // The user chose `chosen` in the dialog of button k: checks it, applies it to the chart
+    // definition and shows it in folder label and name box k. False when a check refused it
+    // (after its message); the boxes then stay as they were.
+    bool ChooseFile(int k, const std::string& chosen);
+
     // ---- Handlers of the step panels ----
+
+    // The start row went down: the data file view shows the file's first lines again.
+    void RefreshDataFileView();
+    // A delimiter, the consecutive-delimiter check, the Other box or the text qualifier changed
+    // on the delimiter step: reloads the file and, when that succeeds, refills grid 0.
+    bool ReloadDelimiterPreview();
+    // "&Other:" ticked or cleared; clearing empties the Other box.
+    void TickOtherDelimiter(bool on);
 
     // "Col&umns" (1) or "&Rows" (0) picked on the data preview step.
     void PickOrientation(int orientation);

@@ -1,5 +1,6 @@
 #include "app/qt/QtUserPrompt.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -23,10 +24,31 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A question asked in the middle of busy work shows the normal pointer while it waits for the
+// user; the busy pointer comes back when it is answered.
+class NormalPointer {
+  public:
+    NormalPointer() : busy_(QApplication::overrideCursor() != nullptr) {
+        if (busy_) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+    }
+    ~NormalPointer() {
+        if (busy_) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+  private:
+    bool busy_;
+};
+
 }  // namespace
 
-MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& title,
-                                    MsgIcon icon, MsgButtons buttons) {
+MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& title, MsgIcon icon,
+                                    MsgButtons buttons) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, parent_);
     switch (buttons) {
@@ -40,6 +62,7 @@ MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& 
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             break;
     }
+    NormalPointer pointer;
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgAnswer::Yes;
@@ -56,9 +79,10 @@ std::optional<std::string> QtUserPrompt::AskText(const std::string& prompt,
                                                  const std::string& title,
                                                  const std::string& preset) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent_, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(preset), &ok);
+    NormalPointer pointer;
+    const QString text = QInputDialog::getText(parent_, QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(preset), &ok);
     if (!ok) {
         return std::nullopt;
     }

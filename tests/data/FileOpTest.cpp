@@ -258,6 +258,22 @@ TEST_F(FileOpTest, FieldsAreNumbersExactlyWhenParseNumberSaysSo) {
     }
 }
 
+// A long read reports progress every few hundred lines, so that a window can keep drawing; the
+// result does not depend on it.
+TEST_F(FileOpTest, LongReadsReportProgress) {
+    std::string text;
+    for (int r = 1; r <= 2000; ++r) {
+        text += "r" + std::to_string(r) + "," + std::to_string(r) + "\r\n";
+    }
+    FileOp op(primary, options_, prompt, Delimited());
+    int calls = 0;
+    op.SetProgress([&calls] { ++calls; });
+    ASSERT_TRUE(op.ReadText(text));
+    EXPECT_EQ(primary.RowCount(), 2000);
+    EXPECT_GE(calls, 2000 / 256);
+    EXPECT_LE(calls, 2000 / 64);
+}
+
 TEST_F(FileOpTest, HeadingLinesNameTheColumns) {
     const std::vector<ParseCase> cases = {
         {"two heading lines", WithHeading(Delimited(), 1, 2, 3), "x,Jan,Feb\n,North,South\nA,1,2",

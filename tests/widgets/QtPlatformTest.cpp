@@ -98,6 +98,24 @@ class QtPlatformTest : public QObject {
         QCOMPARE(seenTitle, QStringLiteral("Plotvane"));
     }
 
+    // A question asked while the busy pointer shows has the normal pointer until it is answered.
+    void messageBoxShowsTheNormalPointerDuringBusyWork() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Qt::CursorShape whileAsking = Qt::WaitCursor;
+        QTimer::singleShot(0, this, [&] {
+            whileAsking = QApplication::overrideCursor()->shape();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QtUserPrompt prompt;
+        prompt.ShowMessage("Overwrite?", kAppTitle, MsgIcon::Question, MsgButtons::YesNo);
+        QCOMPARE(whileAsking, Qt::ArrowCursor);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     void inputBoxReturnsTextOrNothing() {
         QtUserPrompt prompt;
         QTimer::singleShot(0, this, [] {

@@ -313,6 +313,75 @@ TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing
     EXPECT_EQ(std::filesystem::file_size(old), 3u);
 }
 
+TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
+    const std::string csv = temp.Write("sales.csv", kSales);
+    const std::string prn = temp.Write("report.prn", "a   1\r\n");
+    const std::string vrd = temp.Write("old.vrd", "[DATA]\r\n[END]\r\n");
+    settings.Set(kAppName, "DataFile", vrd, "/data/stores.csv");
+    struct Case {
+        int k;
+        std::string chosen;
+        bool accepted;
+        std::string message;  // the refusal's, or "" for none
+        std::string folder;   // folder label and name box k afterwards
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {0, csv, true, "", temp.Folder(), "sales.csv"},
+        {0, temp.Folder() + "gone.csv", false,
+         "The file " + temp.Folder() + "gone.csv does not exist", "", ""},
+        {0, vrd, false, "Data file names must be *.txt, *.csv, *.asc or *.prn", "", ""},
+        {1, vrd, true, "", temp.Folder(), "old.vrd"},
+        {2, "/out/mychart", true, "", "/out/", "mychart.vrd"},
+        {3, "/out/mychart", true, "", "/out/", "mychart.wrl"},
+        {3, "/out/my.chart", true, "", "/out/", "my.chart"},
+    };
+    for (const Case& c : cases) {
+        flow->InitWizard(c.k != 1);
+        prompt.messages.clear();
+        EXPECT_EQ(flow->ChooseFile(c.k, c.chosen), c.accepted) << c.k << " " << c.chosen;
+        EXPECT_EQ(prompt.Texts(), c.message.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.message});
+        EXPECT_EQ(flow->NameBox(c.k), c.name) << c.chosen;
+        if (c.accepted) {
+            EXPECT_EQ(flow->FolderLabel(c.k), c.folder);
+            EXPECT_EQ(flow->Focus(), c.k == 2 ? FlowFocus::None : FlowFocus::Next);
+        }
+    }
+
+    // The data file presets by type, and a definition names the world and fills the data boxes.
+    flow->InitWizard(true);
+    ASSERT_TRUE(flow->ChooseFile(0, prn));
+    EXPECT_FALSE(Definition().Import().delimited);
+    EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "report.vrd");
+    flow->InitWizard(false);
+    ASSERT_TRUE(flow->ChooseFile(1, vrd));
+    EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "old.wrl");
+    EXPECT_EQ(flow->FolderLabel(0), "/data/");
+    EXPECT_EQ(flow->NameBox(0), "stores.csv");
+    EXPECT_EQ(flow->Browse(0).filter,
+              "Text Files (*.txt);;CSV Files (*.csv);;Ascii Files (*.asc);;PRN Files (Excel) "
+              "(*.prn)");
+    EXPECT_FALSE(flow->Browse(2).mustExist);
+}
+
+TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
+    BeginNewChart("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
+    NextTo(3);
+    const int before = flow->Grid(0).ColumnCount();
+    Definition().Import().delimiters[1] = true;  // semicolon
+    ASSERT_TRUE(flow->ReloadDelimiterPreview());
+    EXPECT_EQ(flow->Grid(0).ColumnCount(), before + 1);
+    EXPECT_EQ(flow->Grid(0).cells[0][2], "South");
+
+    Definition().Import().otherDelimiter = ";";
+    flow->TickOtherDelimiter(true);
+    EXPECT_EQ(Definition().Import().otherDelimiter, ";");
+    flow->TickOtherDelimiter(false);
+    EXPECT_FALSE(Definition().Import().delimiters[4]);
+    EXPECT_EQ(Definition().Import().otherDelimiter, "");
+}
+
 TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     struct Case {
         std::string data;
@@ -337,6 +406,10 @@ TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     EXPECT_EQ(flow->NameBox(1), "sales.vrd");
     EXPECT_FALSE(Definition().IsNewDocument());
     EXPECT_TRUE(flow->Cancel());
+
+    // A chart begun afterwards from the New command starts over on Cancel again.
+    flow->InitWizard(true);
+    EXPECT_FALSE(flow->ExitDirectlyOnCancel());
 }
 
 TEST_F(WizardFlowTest, CommandLineDefinitionTakesItsDataFileFromTheRecentCharts) {

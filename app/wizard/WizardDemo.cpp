@@ -1,0 +1,129 @@
+// wizard-demo: the wizard window on a bare main window, standing on a given step with one of
+// the example data files, for looking at it and for the screenshots in docs/.
+//
+//   wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]
+//
+// CHART-TYPE (a number, 1 Column by default) picks the chart of the attribute steps: 4 shows a
+// Surface chart of the terrain example.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "wizard/ProgramContext.h"
+#include "base/SettingsStore.h"
+#include "app/WizardHost.h"
+#include "app/qt/QtUserPrompt.h"
+#include "viewer/WorldView.h"
+#include "app/wizard/frmWizard.h"
+#include "wizard/ImportPipeline.h"
+#include "definition/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace {
+
+using namespace plotvane;
+
+// The demonstration keeps the user's own preferences out of the pictures.
+class MemorySettings : public SettingsStore {
+  public:
+    std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& fallback) const override {
+        const auto it = values_.find({app, section, key});
+        return it == values_.end() ? fallback : it->second;
+    }
+    void Set(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& value) override {
+        values_[{app, section, key}] = value;
+    }
+    void Remove(const std::string& app, const std::string& section,
+                const std::string& key) override {
+        values_.erase({app, section, key});
+    }
+
+  private:
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
+};
+
+class Host : public WizardHost {
+  public:
+    void AddNewView(const std::string&, const std::string&, const std::string&) override {}
+    std::string GetActiveViewDataName() const override { return {}; }
+    std::string GetActiveViewVRDName() const override { return {}; }
+    void WizardActiveChanged(bool) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WorldView::PrepareSurfaceFormat();
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]\n";
+        return 2;
+    }
+    const int step = std::stoi(argv[1]);
+    const QString examples =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("examples");
+    const bool fixedWidth = step == 2;
+    const int chartType = argc > 3 ? std::stoi(argv[3]) : 1;
+
+    MemorySettings settings;
+    QMainWindow window;
+    QtUserPrompt prompt(&window);
+    ProgramContext context(settings, prompt, (examples + QStringLiteral("/")).toStdString());
+    Host host;
+    window.setWindowTitle(QStringLiteral("Plotvane"));
+    for (const char* menu : {"&File", "&View", "&Window", "&Help"}) {
+        window.menuBar()->addMenu(QString::fromLatin1(menu));
+    }
+    auto* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    window.setGeometry(0, 0, 760, 480);
+    auto* wizard = new frmWizard(context, host);
+    wizard->PlaceOn(*area);
+    window.show();
+
+    const QString data =
+        examples + (fixedWidth         ? QStringLiteral("/rainfall.prn")
+                    : chartType == 4 ? QStringLiteral("/terrain.txt")
+                                     : QStringLiteral("/sales.csv"));
+    wizard->SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
+    QTimer::singleShot(100, wizard, [&] {
+        wizard->InitWizard(true);
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
+        ImportSettings& import = context.definition->Import();
+        if (step >= 1) {
+            wizard->SetStep(1, StepDirection::Forward);
+        }
+        RowBoxText(import, RowBox::FirstHeading) = "001";
+        RowBoxText(import, RowBox::LastHeading) = "001";
+        RowBoxText(import, RowBox::StartRow) = "002";
+        if (fixedWidth) {
+            import.columnBreaks = {8, 16, 24};
+        }
+        for (int s = 2; s <= step && wizard->CurStep() < std::max(step, 7); ++s) {
+            if (wizard->CurStep() == 5) {
+                context.definition->SetCurChartType(chartType);
+            }
+            if (wizard->CurStep() == 6 && chartType == 4) {
+                context.definition->SetCurSubChartType(2);  // "Column Color"
+            }
+            if (!wizard->SetStep(wizard->CurStep() + 1, StepDirection::Forward)) {
+                break;
+            }
+        }
+        // Back and forward once more, so that the panel shows what the user left on it.
+        if (step >= 1 && step <= 6) {
+            wizard->SetStep(step, StepDirection::Back);
+        }
+    });
+    return app.exec();
+}

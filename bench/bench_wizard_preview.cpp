@@ -1,0 +1,160 @@
+// The wizard window reading a data file at the limits of what a data file may hold (32,766
+// lines of 16,383 characters, about 540 MB): the time from "Next >" on the data-parsing step to
+// the delimiter step with its preview grid filled, and the longest stretch in which the window
+// could not draw (between two of the reader's progress calls).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "wizard/ProgramContext.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
+#include "app/WizardHost.h"
+#include "app/wizard/frmWizard.h"
+#include "data/FileOp.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/WizardDriver.h"
+
+namespace {
+
+using namespace plotvane;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLines = FileOp::kLineLimit - 1;       // 32,766
+constexpr int kLineLength = FileOp::kMaxLineLength;  // 16,383
+
+class NoSettings : public SettingsStore {
+  public:
+    std::string Get(const std::string&, const std::string&, const std::string&,
+                    const std::string& fallback) const override {
+        return fallback;
+    }
+    void Set(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {}
+    void Remove(const std::string&, const std::string&, const std::string&) override {}
+};
+
+class SilentPrompt : public UserPrompt {
+  public:
+    MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon,
+                          MsgButtons) override {
+        messages.push_back(text);
+        return MsgAnswer::Ok;
+    }
+    std::optional<std::string> AskText(const std::string&, const std::string&,
+                                       const std::string& preset) override {
+        return preset;
+    }
+    std::vector<std::string> messages;
+};
+
+class NoHost : public WizardHost {
+  public:
+    void AddNewView(const std::string&, const std::string&, const std::string&) override {}
+    std::string GetActiveViewDataName() const override { return {}; }
+    std::string GetActiveViewVRDName() const override { return {}; }
+    void WizardActiveChanged(bool) override {}
+};
+
+// A heading line and data lines of values "1234.56," padded with blanks to the full length.
+std::string WriteLargestFile() {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "plotvane-bench-largest.csv").string();
+    if (std::filesystem::exists(path) &&
+        std::filesystem::file_size(path) == std::uintmax_t(kLines) * (kLineLength + 2)) {
+        return path;
+    }
+    std::ofstream out(path, std::ios::binary);
+    const int columns = (kLineLength - 8) / 8;
+    std::string line;
+    for (int r = 0; r < kLines; ++r) {
+        line = r == 0 ? "Row" : "R" + std::to_string(r);
+        char field[16];
+        for (int c = 1; c <= columns; ++c) {
+            if (r == 0) {
+                std::snprintf(field, sizeof field, ",C%d", c);
+            } else {
+                std::snprintf(field, sizeof field, ",%4d.%02d", (r * 7 + c * 13) % 10000, c % 100);
+            }
+            line += field;
+        }
+        line.resize(static_cast<std::size_t>(kLineLength), ' ');
+        out << line << "\r\n";
+    }
+    return path;
+}
+
+void BM_NextToFilledPreview(benchmark::State& state) {
+    const std::string path = WriteLargestFile();
+    NoSettings settings;
+    SilentPrompt prompt;
+    ProgramContext context(settings, prompt, std::filesystem::temp_directory_path().string() + "/");
+    NoHost host;
+    QMainWindow window;
+    auto* area = new QMdiArea(&window);
+    window.setCentralWidget(area);
+    auto* wizard = new frmWizard(context, host);
+    wizard->PlaceOn(*area);
+    window.show();
+    wizard->SetFileDialog(
+        [&path](QWidget*, const BrowseRequest&) { return QString::fromStdString(path); });
+
+    // Every progress call of the reader: the longest time between two of them.
+    Clock::time_point last;
+    Clock::duration longest{};
+    const std::function<void()> pump = context.keepResponsive;
+    context.keepResponsive = [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+        pump();
+    };
+
+    int gridRows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wizard->InitWizard(true);
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
+        wizard->SetStep(1, StepDirection::Forward);
+        ImportSettings& import = context.definition->Import();
+        RowBoxText(import, RowBox::FirstHeading) = "001";
+        RowBoxText(import, RowBox::LastHeading) = "001";
+        RowBoxText(import, RowBox::StartRow) = "002";
+        state.ResumeTiming();
+
+        last = Clock::now();
+        wizard->SetStep(2, StepDirection::Forward);  // "Next >": on to the delimiter step
+        longest = std::max(longest, Clock::now() - last);
+        gridRows = wizard->Flow().Grid(0).RowCount();
+    }
+    if (wizard->CurStep() != 3 || gridRows < 2 || !prompt.messages.empty()) {
+        state.SkipWithError("the preview was not filled");
+    }
+    state.counters["longest_pause_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+    state.counters["columns"] = context.primary.ColumnCount();
+    state.counters["rows"] = context.primary.RowCount();
+}
+BENCHMARK(BM_NextToFilledPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,181 @@
+// The wizard's preview of a 200 x 200 surface: the time from "Next >" on the chart-attribute
+// step until the preview world is drawn on the preview step, against `plotvane-cli render` of the
+// same chart followed by `plotvane-cli snapshot` of its world at the preview's size. Needs an X
+// server: make bench runs it under xvfb-run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <memory>
+
+#include "wizard/ProgramContext.h"
+#include "app/frmMain.h"
+#include "viewer/WorldView.h"
+#include "app/wizard/frmWizard.h"
+#include "wizard/ImportPipeline.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "definition/ChartCatalog.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+namespace {
+
+constexpr int kSize = 200;
+constexpr int kSurfaceSimple = 1;
+
+QTemporaryDir& Scratch() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A tab-delimited file of kSize rows and kSize columns of a rolling landscape, with a heading
+// line and row names.
+QString SurfaceData() {
+    const QString path = Scratch().filePath(QStringLiteral("surface.txt"));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QTextStream out(&file);
+    out << "Row";
+    for (int c = 1; c <= kSize; ++c) {
+        out << "\tC" << c;
+    }
+    out << "\r\n";
+    for (int r = 1; r <= kSize; ++r) {
+        out << 'R' << r;
+        for (int c = 1; c <= kSize; ++c) {
+            out << '\t'
+                << QString::number(50 + 20 * std::sin(r * 0.07) * std::cos(c * 0.05), 'f', 2);
+        }
+        out << "\r\n";
+    }
+    return path;
+}
+
+bool WaitForFrame(WorldView& view) {
+    QSignalSpy drawn(&view, &QOpenGLWidget::frameSwapped);
+    return drawn.wait(60000);
+}
+
+// The program's main window on a settings store of its own, the wizard standing on the
+// chart-attribute step of a "Simple" surface of the data.
+struct Program {
+    Program() : context(store, prompt, Scratch().path().toStdString() + "/"), window(context) {
+        window.resize(1280, 1000);
+        window.show();
+        const QString data = SurfaceData();
+        Wizard().SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
+        window.OpenNewDoc();
+        Wizard().findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
+        Wizard().SetStep(1, StepDirection::Forward);
+        ImportSettings& import = context.definition->Import();
+        RowBoxText(import, RowBox::FirstHeading) = "001";
+        RowBoxText(import, RowBox::LastHeading) = "001";
+        RowBoxText(import, RowBox::StartRow) = "002";
+        while (Wizard().CurStep() < 9) {
+            if (Wizard().CurStep() == 5) {
+                context.definition->SetCurChartType(kSurfaceChart);
+            }
+            if (Wizard().CurStep() == 6) {
+                context.definition->SetCurSubChartType(kSurfaceSimple);
+            }
+            if (!Wizard().SetStep(Wizard().CurStep() + 1, StepDirection::Forward)) {
+                break;
+            }
+        }
+    }
+    frmWizard& Wizard() { return *window.Wizard(); }
+
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgramContext context;
+    frmMain window;
+};
+
+void BM_WizardSurfacePreview(benchmark::State& state) {
+    Program program;
+    if (program.Wizard().CurStep() != 9) {
+        state.SkipWithError("the wizard did not reach the chart attributes");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        program.Wizard().SetStep(10, StepDirection::Forward);
+        WorldView* view = program.Wizard().PreviewView();
+        if (program.Wizard().CurStep() != 10 || view == nullptr ||
+            !program.Wizard().PreviewFailure().isEmpty() || !WaitForFrame(*view)) {
+            state.SkipWithError("no preview drawn");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        program.Wizard().SetStep(9, StepDirection::Back);
+    }
+}
+BENCHMARK(BM_WizardSurfacePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+bool Run(const QStringList& arguments) {
+    QProcess cli;
+    // The user's own preferences stay out of the figures.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), Scratch().path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Scratch().path() + QStringLiteral("/.config"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(PLOTVANE_CLI), arguments);
+    return cli.waitForFinished(120000) && cli.exitStatus() == QProcess::NormalExit &&
+           cli.exitCode() == 0;
+}
+
+// The same chart made again from its definition and drawn as a picture by the command-line tool.
+void BM_CliRenderAndSnapshot(benchmark::State& state) {
+    const QString data = SurfaceData();
+    const QString definition = Scratch().filePath(QStringLiteral("surface.vrd"));
+    const QString world = Scratch().filePath(QStringLiteral("surface-cli.wrl"));
+    const QString picture = Scratch().filePath(QStringLiteral("surface-cli.png"));
+    if (!Run({QStringLiteral("create"), data, QStringLiteral("--heading-rows"),
+              QStringLiteral("1-1"), QStringLiteral("--type"), QStringLiteral("surface"),
+              QStringLiteral("--option"), QString::number(kSurfaceSimple), QStringLiteral("-o"),
+              world, QStringLiteral("--vrd"), definition})) {
+        state.SkipWithError("plotvane-cli create failed");
+        return;
+    }
+    // The preview's size on a 100 % screen.
+    const QString size = QStringLiteral("591x290");
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!Run({QStringLiteral("render"), definition, QStringLiteral("-o"), world}) ||
+            !Run({QStringLiteral("snapshot"), world, QStringLiteral("-o"), picture,
+                  QStringLiteral("--size"), size})) {
+            state.SkipWithError("plotvane-cli failed");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_CliRenderAndSnapshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace plotvane
+
+int main(int argc, char** argv) {
+    plotvane::WorldView::PrepareSurfaceFormat();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
