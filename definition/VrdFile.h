@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -52,9 +53,9 @@ bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
 // the data (row boxes, column breaks, the world file, the chart type and option, the threshold
 // slider) have no `read`: the wizard's reader handles them (wizard/VrdLoad).
 struct VrdKey {
-    std::string_view key;
-    std::string (*write)(const ChartDefinition& definition);
-    void (*read)(ChartDefinition& definition, std::string_view value) = nullptr;
+    std::string key;
+    std::function<std::string(const ChartDefinition& definition)> write;
+    std::function<void(ChartDefinition& definition, std::string_view value)> read;
 };
 std::span<const VrdKey> VrdDataKeys();
 std::span<const VrdKey> VrdGlobalKeys();
