@@ -16,6 +16,7 @@
 #include "base/ProgOptions.h"
 #include "base/UserPrompt.h"
 #include "data/DataCollection.h"
+#include "data/FieldNumber.h"
 
 namespace plotvane {
 
@@ -215,8 +216,9 @@ class Reader {
             singleDelimiter_ =
                 static_cast<int>(std::find(active_.begin(), active_.end(), true) - active_.begin());
             fastNumbers_ =
+                !settings.decimalComma &&
                 std::string_view("0123456789+-.eE").find(static_cast<char>(singleDelimiter_)) ==
-                npos;
+                    npos;
         }
         if (auto qualifier = SingleCharacter(settings.qualifier)) {
             qualifier_ = *qualifier;
@@ -247,6 +249,9 @@ class Reader {
     std::size_t SkipDelimiterRun(std::size_t after) const;
     bool PlainNumber(std::size_t start, double& value, std::size_t& end) const;
     std::string_view WithoutQualifiers(std::string_view field);
+    bool IsNumber(std::string_view field, double& value) const {
+        return ParseFieldNumber(field, settings_.decimalComma, value);
+    }
 
     // Fixed-width lines; positions are characters from 1.
     void ParseFixedLine();
@@ -522,7 +527,7 @@ void Reader::ParseDelimitedLine() {
     const std::string_view first = line_.substr(0, d);
     std::size_t start = 0;
     double ignored = 0;
-    if (!ParseNumber(first, ignored)) {
+    if (!IsNumber(first, ignored)) {
         data_.SetRowName(WithoutQualifiers(first));
         start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
         if (start == npos) {
@@ -639,7 +644,7 @@ void Reader::ParseFixedLine() {
     const std::string_view first = Characters(1, b == 0 ? characterCount_ : b);
     int start = 1;
     double ignored = 0;
-    if (!ParseNumber(first, ignored)) {
+    if (!IsNumber(first, ignored)) {
         data_.SetRowName(first);
         start = b + 1;
     }
@@ -694,7 +699,7 @@ bool Reader::GrowToColumn(int column) {
 // false when the user abandoned the load (the value they left is kept all the same).
 bool Reader::AddValue(int column, std::string_view field) {
     double value = 0;
-    if (!ParseNumber(field, value)) {
+    if (!IsNumber(field, value)) {
         if (promptForBadValues_) {
             data_.SetRow(row_);
             data_.SetColumn(column);

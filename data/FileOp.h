@@ -39,6 +39,9 @@ struct ParseSettings {
     int firstColumnLine = 0;
     int lastColumnLine = 0;
     int startDataLine = 1;
+    // Numbers are written with a decimal comma ("1,5", thousands grouped by "." or a blank)
+    // instead of the decimal point.
+    bool decimalComma = false;
 };
 
 // One load of a data file into the primary data collection.

@@ -73,6 +73,7 @@ struct ImportSettings {
     bool consecutiveDelimiters = false;
     int textQualifier = 2;  // 0 none, 1 apostrophe, 2 double quote
     std::vector<int> columnBreaks;
+    bool decimalComma = false;  // numbers read with "," as the decimal point
 
     bool operator==(const ImportSettings&) const = default;
 };

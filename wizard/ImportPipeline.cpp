@@ -336,6 +336,7 @@ ParseSettings ToParseSettings(const ImportSettings& settings) {
     parse.firstColumnLine = RowBoxValue(settings, RowBox::FirstHeading);
     parse.lastColumnLine = RowBoxValue(settings, RowBox::LastHeading);
     parse.startDataLine = RowBoxValue(settings, RowBox::StartRow);
+    parse.decimalComma = settings.decimalComma;
     return parse;
 }
 

@@ -162,6 +162,33 @@ TEST_F(FileOpTest, ReadsDelimitedLines) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+// With a decimal comma the fields are read the way European spreadsheets write them, in every
+// layout, and the row name test follows the same rule.
+TEST_F(FileOpTest, ReadsDecimalCommas) {
+    ParseSettings semicolon = Delimited(false);
+    semicolon.semicolon = true;
+    semicolon.decimalComma = true;
+    ParseSettings tab = Delimited(false);
+    tab.tab = true;
+    tab.decimalComma = true;
+    tab.qualifier = "\"";
+    ParseSettings fixed = Fixed({5, 12});
+    fixed.decimalComma = true;
+    const std::vector<ParseCase> cases = {
+        {"decimal commas", semicolon, "North;1,5;2,25", "[Column 1|Column 2]\nNorth: 1.5 2.25"},
+        {"groups of thousands", semicolon, "N;1.234,5;1 234 567;-0,5",
+         "[Column 1|Column 2|Column 3]\nN: 1234.5 1234567 -0.5"},
+        {"a point is no decimal point", semicolon, "N;1.5;2.25", "[Column 1|Column 2]\nN: 9 9"},
+        {"numeric first field", semicolon, "1,5;2", "[Column 1|Column 2]\nRow 1: 1.5 2"},
+        {"qualified", tab, "\"Nord\"\t\"3,5\"", "[Column 1]\nNord: 3.5"},
+        {"fixed width", fixed, "Row A 1,5   2,25", "[Column 1|Column 2]\nRow A: 1.5 2.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Read(c.text, c.settings)) << c.what;
+        EXPECT_EQ(Dump(), c.table) << c.what;
+    }
+}
+
 // Whatever way a field is read, it is a number exactly when ParseNumber says so.
 TEST_F(FileOpTest, FieldsAreNumbersExactlyWhenParseNumberSaysSo) {
     const std::vector<std::string> forms = {"1",

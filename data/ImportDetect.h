@@ -1,0 +1,49 @@
+// How to read a data file, judged from its first lines the way a person reading them would:
+// which character separates the fields, which line holds the first data, which one the column
+// headings, and whether the numbers use a decimal comma.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plotvane {
+
+enum class FieldDelimiter { Tab, Semicolon, Comma, Space };
+
+struct ImportGuess {
+    // The delimiter; none when no delimiter splits the lines into names and numbers (a
+    // fixed-width file, or a file without numbers).
+    std::optional<FieldDelimiter> delimiter;
+    bool consecutive = false;  // runs of blanks separate like one (Space)
+    bool decimalComma = false;
+    int startRow = 0;    // the first data line, from 1; 0 when there is none
+    int headingRow = 0;  // the column headings' line, from 1; 0 when there is none
+    // The heading line has one field fewer than the data lines: it has no heading for the row
+    // names, so its first field names the first column of numbers.
+    bool headingShort = false;
+    bool digitsFound = false;  // some line other than a comment holds a digit
+
+    bool operator==(const ImportGuess&) const = default;
+};
+
+// As many lines as the detection looks at.
+inline constexpr int kDetectLines = 200;
+
+// The first `count` lines of a text; lines end at CR LF, CR or LF.
+std::vector<std::string> FirstLines(std::string_view text, int count = kDetectLines);
+
+// Judges the lines (line 1 first, UTF-8). A data line is one whose fields after the first are
+// mostly numbers; lines before the first data line (titles, comments starting with "#") are
+// skipped, and the line just before it holds the headings when its fields are text. Among the
+// delimiters that read the lines so, the one that reads the most numbers wins; on a tie
+// `preferred` (what the file's type presets), then tab, semicolon, comma, space; a decimal
+// point before a decimal comma.
+ImportGuess DetectImport(const std::vector<std::string>& lines,
+                         std::optional<FieldDelimiter> preferred = std::nullopt);
+
+// The option name of a delimiter: "tab", "semicolon", "comma", "space".
+std::string_view DelimiterName(FieldDelimiter delimiter);
+
+}  // namespace plotvane
