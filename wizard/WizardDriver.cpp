@@ -209,7 +209,9 @@ void WizardDriver::SyncThresholdTextToSlider() {
     if (!ParseNumber(lowerBoundText_, lo) || !ParseNumber(upperBoundText_, hi)) {
         return;
     }
-    const double value = lo + (hi - lo) * def_.sliderPosition / kThresholdSliderMax;
+    // The slider's share first: (hi - lo) * position overflows for data near the largest double.
+    const double share = static_cast<double>(def_.sliderPosition) / kThresholdSliderMax;
+    const double value = lo + (hi - lo) * share;
     SetValueText(FormatThresholdNumber(value));
 }
 

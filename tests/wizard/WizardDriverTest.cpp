@@ -586,6 +586,26 @@ TEST_F(WizardDriverTest, ThresholdFollowsTheSlider) {
     EXPECT_EQ(def().ThresholdValueText(), "100.00");
 }
 
+// Data near the largest double: the slider still moves the threshold across the whole range.
+TEST_F(WizardDriverTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
+    struct Case {
+        double lo;
+        double hi;
+        int position;
+        double value;
+    };
+    const Case cases[] = {
+        {0, 1.7e308, 500, 1.7e308},
+        {0, 1.7e308, 250, 8.5e307},
+        {1e307, 1.7e308, 100, 4.2e307},
+    };
+    for (const Case& c : cases) {
+        ScaleBetween(c.lo, c.hi);
+        def().SetThresholdSliderPosition(c.position);
+        EXPECT_DOUBLE_EQ(def().YThreshold(), c.value) << c.lo << " " << c.hi << " " << c.position;
+    }
+}
+
 TEST_F(WizardDriverTest, ThresholdValueIsClampedToTheBounds) {
     ScaleBetween(10, 110);
     struct Case {
