@@ -5,11 +5,20 @@
 namespace plotvane {
 
 bool IsWRLFile(std::string_view name) {
-    return name.size() > 4 && ExtensionOf(name) == "wrl";
+    const std::string file = FileNameOf(name);
+    return file.size() > 4 && ExtensionOf(file) == "wrl";
 }
 
 std::string AssignWRLExtension(std::string_view name) {
-    return StemOf(name) + ".wrl";
+    return FolderOf(name) + StemOf(FileNameOf(name)) + ".wrl";
+}
+
+std::string WithExtensionIfNone(std::string_view path, std::string_view extension) {
+    std::string result(path);
+    if (FileNameOf(path).find('.') == std::string::npos) {
+        result += extension;
+    }
+    return result;
 }
 
 }  // namespace plotvane

@@ -1,4 +1,6 @@
-// World file names as the wizard's Finish checks them.
+// World file names as the wizard's Finish checks them. A name box may hold a path typed by the
+// user; the rules look at its file name only, never at a folder ("/tmp/v1.2/chart.wrl" is a
+// world file name).
 #pragma once
 
 #include <string>
@@ -6,11 +8,17 @@
 
 namespace plotvane {
 
-// True when `name` is longer than four characters and its text after the first "." is exactly
-// "wrl" in lower case: "chart.wrl" passes, "chart.WRL" and "my.chart.wrl" do not.
+// True when the file name of `name` is longer than four characters and its text after the
+// first "." is exactly "wrl" in lower case: "chart.wrl" passes, "chart.WRL" and "my.chart.wrl"
+// do not.
 bool IsWRLFile(std::string_view name);
 
-// The name's text before its first "." followed by ".wrl": "my.chart.wrl" -> "my.wrl".
+// The folder of `name` followed by its file name's text before the first "." and ".wrl":
+// "my.chart.wrl" -> "my.wrl", "out.v2/chart" -> "out.v2/chart.wrl".
 std::string AssignWRLExtension(std::string_view name);
+
+// A path picked in a save dialog with `extension` (".vrd", ".wrl") appended when its file name
+// holds no "." at all: "/tmp/v1.2/mychart" -> "/tmp/v1.2/mychart.vrd".
+std::string WithExtensionIfNone(std::string_view path, std::string_view extension);
 
 }  // namespace plotvane

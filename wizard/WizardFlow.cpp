@@ -205,9 +205,11 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                     return false;
                 }
                 d.SetDataFileName(dataPath);
+                // The stem of the data file's name: a folder typed into the name box, dots and
+                // all, is no part of it.
+                const std::string stem = StemOf(FileNameOf(nameBoxes_[0]));
                 if (d.IsNewDocument()) {
-                    d.SetVRDFileName(context_.options.SaveDirectory() + StemOf(nameBoxes_[0]) +
-                                     ".vrd");
+                    d.SetVRDFileName(context_.options.SaveDirectory() + stem + ".vrd");
                 } else {
                     std::string definitionPath = JoinFolder(folderLabels_[1], nameBoxes_[1]);
                     if (!IsValidVRDFile(definitionPath, false, true, context_.prompt)) {
@@ -219,8 +221,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                     ImportVRDFile(context_, definitionPath);
                     recordedWRLFileName_ = d.WRLFileName();
                 }
-                d.SetWRLFileName(context_.options.ChartOutputDirectory() + StemOf(nameBoxes_[0]) +
-                                 ".wrl");
+                d.SetWRLFileName(context_.options.ChartOutputDirectory() + stem + ".wrl");
                 dataFileViewText_ =
                     DisplayDataFile(d.DataFileName(), context_.options.NumLinesToImport());
             }

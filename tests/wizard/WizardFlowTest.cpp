@@ -247,6 +247,53 @@ TEST_F(WizardFlowTest, FinishAsksAboutTheWorldNameAndWritesBothFiles) {
     }
 }
 
+// Dots in folders, in the folder labels or typed into the name boxes, never change a name.
+TEST_F(WizardFlowTest, FolderDotsAreNoExtensions) {
+    std::filesystem::create_directories(temp.Folder() + "v1.2/out.v2");
+    struct Case {
+        std::string folder;
+        std::string typed;
+        bool asked;
+        std::string written;  // inside the folder
+    };
+    const Case cases[] = {
+        {temp.Folder() + "v1.2/", "chart.wrl", false, "chart.wrl"},
+        {temp.Folder() + "v1.2/", "chart", true, "chart.wrl"},
+        {temp.Folder() + "v1.2", "out.v2/my.chart.wrl", true, "out.v2/my.wrl"},
+    };
+    for (const Case& c : cases) {
+        BeginNewChart("sales.csv", kSales);
+        NextTo(5);
+        ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+        NextTo(kFinishStep);
+        flow->FolderLabel(2) = temp.Folder() + "v1.2/";
+        flow->NameBox(2) = "chart.vrd";
+        flow->FolderLabel(3) = c.folder;
+        flow->NameBox(3) = c.typed;
+        std::filesystem::remove_all(temp.Folder() + "v1.wrl");
+        prompt.messages.clear();
+        EXPECT_TRUE(flow->Finish()) << c.typed;
+        EXPECT_EQ(prompt.messages.size(), c.asked ? 1u : 0u) << c.typed;
+        const std::string world = temp.Folder() + "v1.2/" + c.written;
+        EXPECT_EQ(Definition().WRLFileName(), world) << c.typed;
+        EXPECT_TRUE(std::filesystem::exists(world)) << c.typed;
+        EXPECT_FALSE(std::filesystem::exists(temp.Folder() + "v1.wrl")) << c.typed;
+        std::filesystem::remove(world);
+        std::filesystem::remove(temp.Folder() + "v1.2/chart.vrd");
+    }
+
+    // A data file named with its folder in the name box: the files are named after its stem.
+    const std::string data = temp.Write("v1.2/sales.2023.csv", kSales);
+    flow->InitWizard(true);
+    flow->FolderLabel(0) = temp.Folder();
+    flow->NameBox(0) = "v1.2/sales.2023.csv";
+    ASSERT_TRUE(ApplyDataFileChoice(*context, data));
+    NextTo(1);
+    EXPECT_EQ(Definition().DataFileName(), data);
+    EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.vrd");
+    EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "sales.wrl");
+}
+
 TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
