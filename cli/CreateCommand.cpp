@@ -11,6 +11,7 @@
 #include "cli/ParseOptions.h"
 #include "definition/ChartCatalog.h"
 #include "wizard/ChartPipeline.h"
+#include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
@@ -52,6 +53,15 @@ int DimensionIndex(const std::string& text, const char* what) {
     throw CliFailure(
         ExitCode::Usage,
         std::string("--") + what + " must be one of 5, 7.5, 10, 15, 20, 30, 40, 50, not " + text);
+}
+
+// The world of a chart made from `dataPath` without -o: the chart output folder, the data
+// file's name without its extension, ".wrl".
+std::string DefaultWorldName(ProgramContext& context, const std::string& dataPath) {
+    const std::string name = FileNameOf(dataPath);
+    const std::size_t dot = name.rfind('.');
+    return JoinFolder(context.options.ChartOutputDirectory(),
+                      (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".wrl");
 }
 
 void StepTo(WizardFlow& flow, const Session& session, int step) {
@@ -112,15 +122,18 @@ void Create(const CreateArgs& args) {
                             !ToLower(args.definition).ends_with(".vrd"))) {
         throw CliFailure(ExitCode::Usage, "--vrd must name a file ending in .vrd");
     }
+    CheckWorldName(args.output);
 
     Session session(std::cout, std::cerr);
     ProgramContext& context = *session.context;
     WizardFlow flow(context);
     flow.SetWritePreview(false);
     flow.InitWizard(true);
+    ApplyDefaultValue(session, args.parse.defaultValue);
     LoadParsePresets(session, args.data, args.parse);
-    flow.FolderLabel(0).clear();
-    flow.NameBox(0) = args.data;
+    // The name box holds the file's name, the folder label its folder, as the wizard has them.
+    flow.FolderLabel(0) = FolderOf(args.data);
+    flow.NameBox(0) = FileNameOf(args.data);
 
     StepTo(flow, session, 4);
     if (args.rows) {
@@ -159,23 +172,21 @@ void Create(const CreateArgs& args) {
     }
     StepTo(flow, session, kFinishStep);
 
-    if (!args.output.empty()) {
-        flow.FolderLabel(3).clear();
-        flow.NameBox(3) = args.output;
-    }
-    std::string world = JoinFolder(flow.FolderLabel(3), flow.NameBox(3));
+    // The files go exactly where they are named, replacing what is there; the wizard's
+    // questions about names and overwriting are the user's, who named them.
+    const std::string world =
+        args.output.empty() ? DefaultWorldName(context, args.data) : args.output;
+    d.SetWRLFileName(world);
     if (writeDefinition) {
-        flow.FolderLabel(2).clear();
-        flow.NameBox(2) = args.definition;
+        d.SetVRDFileName(args.definition);
+    }
+    if (std::string error; !WriteChartWorld(context, world, error)) {
+        session.Fail(ExitCode::OutputFailed, "could not write " + world + ": " + error);
+    }
+    if (writeDefinition) {
         session.prompt.ClearLastMessage();
-        if (!flow.Finish()) {
-            session.Fail(ExitCode::OutputFailed, "could not write the chart");
-        }
-        world = d.WRLFileName();
-    } else {
-        d.SetWRLFileName(world);
-        if (std::string error; !WriteChartWorld(context, world, error)) {
-            session.Fail(ExitCode::OutputFailed, "could not write " + world + ": " + error);
+        if (!ExportVRDFile(context, args.definition)) {
+            session.Fail(ExitCode::OutputFailed, "could not write " + args.definition);
         }
     }
     session.out << world << '\n';
@@ -207,10 +218,12 @@ void AddCreateCommand(CLI::App& app, ExitCode& result) {
         ->check(CLI::IsMember({"serif", "sans", "typewriter"}));
     cmd->add_flag("--no-legend", args->noLegend, "Leave the legend out");
     cmd->add_option("-o,--output", args->output,
-                    "The world file to write (default: the chart output folder + the data "
-                    "file's name + .wrl)");
+                    "The world file to write, ending in .wrl; an existing file is replaced "
+                    "(default: the chart output folder + the data file's name without its "
+                    "extension + .wrl)");
     cmd->add_option("--vrd", args->definition,
-                    "Also write the chart definition file, which the wizard and render read");
+                    "Also write the chart definition file, ending in .vrd, which the wizard and "
+                    "render read; an existing file is replaced");
     cmd->callback([args, &result] { result = RunCommand(std::cerr, [&] { Create(*args); }); });
 }
 

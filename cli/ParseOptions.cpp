@@ -1,9 +1,12 @@
 #include "cli/ParseOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <ostream>
 
 #include "base/Helpers.h"
 #include "cli/CliSession.h"
+#include "cli/DetectedImport.h"
+#include "data/ImportDetect.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
@@ -71,6 +74,34 @@ void ApplyBreaks(ImportSettings& import, const std::string& list) {
     }
 }
 
+// Reads the file's first lines as a person would and takes what they show.
+void DetectImportSettings(const Session& session, const std::string& dataPath,
+                          ImportSettings& import) {
+    const ImportGuess guess =
+        DetectImport(FirstLines(DisplayDataFile(dataPath, kDetectLines)), PresetDelimiter(import));
+    if (!guess.delimiter && !guess.digitsFound) {
+        session.Fail(ExitCode::BadRequest,
+                     "found no numbers in " + dataPath +
+                         "; name the import settings with --delimiter, --heading-rows and "
+                         "--start-row to read it all the same");
+    }
+    if (!guess.delimiter) {
+        session.Fail(ExitCode::BadRequest,
+                     "found no delimiter in " + dataPath +
+                         "; for fixed-width columns give the character positions where the "
+                         "fields end, e.g. --breaks 6,14,22 --heading-rows 1-1, otherwise name "
+                         "the delimiter with --delimiter");
+    }
+    ApplyGuess(guess, import);
+    session.err << "plotvane-cli: import settings found in the file: " << GuessAsOptions(guess)
+                << '\n';
+    if (guess.headingShort) {
+        session.err << "plotvane-cli: line " << guess.headingRow
+                    << " has one name fewer than the data lines have fields: its first name "
+                       "heads the row names, so the column names are one column off\n";
+    }
+}
+
 }  // namespace
 
 void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
@@ -88,6 +119,33 @@ void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
     cmd.add_option("--start-row", args.startRow, "First row of data (default: 1)");
     cmd.add_flag("--split", args.split,
                  "Split the rows into two data sets (for the options that need a second one)");
+    cmd.add_flag("--decimal-comma", args.decimalComma,
+                 "Numbers use a decimal comma: 1,5 and 1.234,5 (default: a decimal point, unless "
+                 "the file shows otherwise)");
+    cmd.add_flag("--no-detect", args.noDetect,
+                 "Do not look at the file for its delimiter, heading row and first data row; "
+                 "take the presets of its extension (.csv comma, .txt and .asc tab, .prn fixed "
+                 "width)");
+    AddDefaultValueOption(cmd, args.defaultValue);
+}
+
+void CheckWorldName(const std::string& output) {
+    if (!output.empty() && !ToLower(output).ends_with(".wrl")) {
+        throw CliFailure(ExitCode::Usage,
+                         "-o must name a world file ending in .wrl, not " + output);
+    }
+}
+
+void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value) {
+    cmd.add_option("--default-value", value,
+                   "The value of fields that are not numbers (default: the preference, 0)");
+}
+
+void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
+    if (value) {
+        session.context->options.SetDefaultValue(*value);
+        session.context->options.SetDataHandling(0);
+    }
 }
 
 void LoadParsePresets(Session& session, const std::string& dataPath, const ParseArgs& args) {
@@ -99,6 +157,10 @@ void LoadParsePresets(Session& session, const std::string& dataPath, const Parse
         session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
     }
     ImportSettings& import = context.definition->Import();
+    if (!args.NamesImportSettings() && !args.noDetect) {
+        DetectImportSettings(session, dataPath, import);
+    }
+    import.decimalComma = import.decimalComma || args.decimalComma;
     if (!args.delimiters.empty()) {
         ApplyDelimiters(import, args.delimiters);
     }
@@ -132,6 +194,11 @@ void LoadParsePresets(Session& session, const std::string& dataPath, const Parse
             RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row"));
     }
     import.splitData = import.splitData || args.split;
+    if (import.decimalComma && import.delimited && import.delimiters[0]) {
+        throw CliFailure(ExitCode::Usage,
+                         "a decimal comma cannot be read when the comma separates the fields; "
+                         "name another --delimiter");
+    }
 }
 
 }  // namespace plotvane::cli

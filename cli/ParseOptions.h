@@ -21,12 +21,30 @@ struct ParseArgs {
     std::string headingRows;  // "F-L"
     std::optional<int> startRow;
     bool split = false;
+    bool noDetect = false;      // keep the presets of the file type
+    bool decimalComma = false;  // numbers use "," as the decimal point
+    std::optional<double> defaultValue;
+
+    // True when the command line names how the lines are split or where the data starts.
+    bool NamesImportSettings() const {
+        return !delimiters.empty() || !breaks.empty() || !headingRows.empty() || startRow;
+    }
 };
 
 void AddParseOptions(CLI::App& cmd, ParseArgs& args);
+// Refuses (exit 2) a world file name given with -o that does not end in ".wrl" in any letter
+// case; "" (no -o) passes.
+void CheckWorldName(const std::string& output);
+
+// --default-value, for the commands that read a data file.
+void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value);
+// Fields that are not numbers read as `value` for this run, without a question.
+void ApplyDefaultValue(Session& session, const std::optional<double>& value);
 
 // Checks the data file and applies, in the definition of the session's context, the presets
-// of its file type and then the choices of `args`.
+// of its file type, then, unless `args` names import settings or says --no-detect, the settings
+// found by reading the file's first lines (reported on stderr as options), then the choices of
+// `args`. A file in which no delimiter or no number is found fails.
 void LoadParsePresets(Session& session, const std::string& dataPath, const ParseArgs& args);
 
 }  // namespace plotvane::cli

@@ -8,6 +8,7 @@
 #include "base/UserPrompt.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/ParseOptions.h"
 #include "wizard/ChartPipeline.h"
 #include "wizard/VrdLoad.h"
 #include "wizard/WizardDriver.h"
@@ -21,6 +22,7 @@ struct RenderArgs {
     std::string definition;
     std::string data;
     std::string output;
+    std::optional<double> defaultValue;
 };
 
 // --data, else the data file the settings store recorded for the definition, else the one the
@@ -37,8 +39,10 @@ std::string DataPathFor(const Session& session, const RenderArgs& args) {
 }
 
 void Render(const RenderArgs& args) {
+    CheckWorldName(args.output);
     Session session(std::cout, std::cerr);
     ProgramContext& context = *session.context;
+    ApplyDefaultValue(session, args.defaultValue);
 
     std::string definitionPath = args.definition;
     if (!IsValidVRDFile(definitionPath, false, true, session.prompt)) {
@@ -91,7 +95,9 @@ void AddRenderCommand(CLI::App& app, ExitCode& result) {
     cmd->add_option("--data", args->data,
                     "The data file (default: the one recorded for the definition)");
     cmd->add_option("-o,--output", args->output,
-                    "The world file to write (default: the definition's world file)");
+                    "The world file to write, ending in .wrl (default: the definition's world "
+                    "file)");
+    AddDefaultValueOption(*cmd, args->defaultValue);
     cmd->callback([args, &result] { result = RunCommand(std::cerr, [&] { Render(*args); }); });
 }
 

@@ -45,6 +45,7 @@ void PrintTable(std::ostream& out, DataCollection& data) {
 void Table(const TableArgs& args) {
     Session session(std::cout, std::cerr);
     ProgramContext& context = *session.context;
+    ApplyDefaultValue(session, args.parse.defaultValue);
     WizardFlow flow(context);
     if (!args.definition.empty()) {
         std::string definitionPath = args.definition;

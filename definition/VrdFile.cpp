@@ -241,6 +241,11 @@ std::vector<VrdKey> MakeDataKeys() {
                     [](ChartDefinition& d, std::string_view value) {
                         d.orientation = value == "True" ? 1 : 0;
                     }});
+    // Numbers written with a decimal comma: only when on.
+    VrdKey decimalComma = CheckKey(
+        "DECIMAL_COMMA", [](auto& d) -> auto& { return d.import.decimalComma; });
+    decimalComma.writtenWhen = [](const ChartDefinition& d) { return d.import.decimalComma; };
+    keys.push_back(std::move(decimalComma));
     return keys;
 }
 
@@ -404,13 +409,17 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
     w.Line("");
     w.Line("[DATA]");
     for (const VrdKey& k : DataKeys()) {
-        w.Key(k.key, k.write(definition));
+        if (!k.writtenWhen || k.writtenWhen(definition)) {
+            w.Key(k.key, k.write(definition));
+        }
     }
 
     w.Line("");
     w.Line("[GLOBAL]");
     for (const VrdKey& k : GlobalKeys()) {
-        w.Key(k.key, k.write(definition));
+        if (!k.writtenWhen || k.writtenWhen(definition)) {
+            w.Key(k.key, k.write(definition));
+        }
     }
 
     w.Line("");

@@ -56,6 +56,9 @@ struct VrdKey {
     std::string key;
     std::function<std::string(const ChartDefinition& definition)> write;
     std::function<void(ChartDefinition& definition, std::string_view value)> read;
+    // A key added to the format later is written only when this says so, so that every other
+    // definition keeps its exact layout; empty: always written.
+    std::function<bool(const ChartDefinition& definition)> writtenWhen = nullptr;
 };
 std::span<const VrdKey> VrdDataKeys();
 std::span<const VrdKey> VrdGlobalKeys();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,8 +60,9 @@ class CliProcessTest : public ::testing::Test {
     void SetUp() override { setenv("SOURCE_DATE_EPOCH", kEpoch, 1); }
     void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
 
-    // Runs the tool with `args`, its home and settings inside the scratch folder.
-    Outcome Run(const std::vector<std::string>& args) const {
+    // Runs the tool with `args`, its home and settings inside the scratch folder, in the
+    // folder `cwd` when one is given.
+    Outcome Run(const std::vector<std::string>& args, const std::string& cwd = "") const {
         const std::string outPath = temp.Folder() + "stdout.txt";
         const std::string errPath = temp.Folder() + "stderr.txt";
         const pid_t child = fork();
@@ -72,6 +74,9 @@ class CliProcessTest : public ::testing::Test {
             setenv("HOME", temp.Folder().c_str(), 1);
             setenv("XDG_CONFIG_HOME", (temp.Folder() + ".config").c_str(), 1);
             setenv("SOURCE_DATE_EPOCH", kEpoch, 1);
+            if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
+                _exit(126);
+            }
             std::vector<char*> argv{const_cast<char*>(PLOTVANE_CLI_PATH)};
             for (const std::string& a : args) {
                 argv.push_back(const_cast<char*>(a.c_str()));
@@ -224,6 +229,318 @@ TEST_F(CliProcessTest, TablePrintsWhatTheImportMade) {
     const Outcome run = Run({"table", data, "--delimiter", "semicolon", "--heading-rows", "1-1"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\ta\tb\nr1\t1.5\t-2\nr2\t3\t4000\n");
+}
+
+// The values of the NAME keys of one section of a definition file.
+std::vector<std::string> DefinitionNames(const std::string& text, const std::string& section) {
+    std::vector<std::string> names;
+    std::size_t at = text.find("\r\n[" + section + "]\r\n");
+    if (at == std::string::npos) {
+        return names;
+    }
+    const std::size_t end = text.find("\r\n\r\n", at + 1);
+    for (at = text.find("\r\nNAME=", at); at < end; at = text.find("\r\nNAME=", at + 1)) {
+        const std::size_t from = at + 7;
+        names.push_back(text.substr(from, text.find("\r\n", from) - from));
+    }
+    return names;
+}
+
+// Paths as a user types them: absolute and relative, folders with dots, blanks and letters
+// beyond ASCII, names with two dots. Files go exactly where they are named and nowhere else.
+TEST_F(CliProcessTest, FilesGoExactlyWhereTheyAreNamed) {
+    const std::string home = temp.Folder();
+    const std::string charts = home + "Plotvane/";
+    const std::string sales = ReadFile(Example("sales.csv"));
+    temp.Write("in.v1.2/sales.csv", "");
+    std::filesystem::create_directories(home + "in.v1.2");
+    std::filesystem::create_directories(home + "my data é");
+    std::filesystem::create_directories(home + "out v2.0");
+    std::filesystem::create_directories(home + "v1.2");
+    const std::string dotted = temp.Write("in.v1.2/sales.csv", sales);
+    const std::string spaced = temp.Write("my data é/ventes été.csv", sales);
+    const std::string twoDots = temp.Write("q1.2024.csv", sales);
+    // Files the old rules wrote over, which must stay as they are.
+    const std::string bystander = temp.Write("v1.wrl", "bystander");
+    const std::string outBystander = temp.Write("out v2.wrl", "bystander");
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;  // after "create DATA --type column"
+        std::string data;
+        std::string cwd;
+        int status;
+        std::vector<std::string> written;  // stdout lines: the files written, as named
+        std::string message;               // part of stderr
+    };
+    const std::vector<Case> cases = {
+        {"absolute data path", {}, dotted, "", 0, {charts + "sales.wrl"}, ""},
+        {"relative data path", {}, "in.v1.2/sales.csv", home, 0, {charts + "sales.wrl"}, ""},
+        {"blanks and accents", {}, spaced, "", 0, {charts + "ventes été.wrl"}, ""},
+        {"two dots", {}, twoDots, "", 0, {charts + "q1.2024.wrl"}, ""},
+        {"-o into a dotted folder",
+         {"-o", home + "v1.2/chart.wrl"},
+         dotted,
+         "",
+         0,
+         {home + "v1.2/chart.wrl"},
+         ""},
+        {"relative -o and --vrd with dots and blanks",
+         {"-o", "out v2.0/chart.v2.wrl", "--vrd", "out v2.0/chart.v2.vrd"},
+         "my data é/ventes été.csv",
+         home,
+         0,
+         {"out v2.0/chart.v2.wrl", "out v2.0/chart.v2.vrd"},
+         ""},
+        {"upper-case extension",
+         {"-o", home + "v1.2/loud.WRL"},
+         dotted,
+         "",
+         0,
+         {home + "v1.2/loud.WRL"},
+         ""},
+        {"-o without .wrl",
+         {"-o", home + "v1.2/chart.png"},
+         dotted,
+         "",
+         2,
+         {},
+         "-o must name a world file ending in .wrl, not " + home + "v1.2/chart.png"},
+        {"-o without any extension",
+         {"-o", home + "v1.2/chart", "--vrd", home + "v1.2/c.vrd"},
+         dotted,
+         "",
+         2,
+         {},
+         "-o must name a world file ending in .wrl"},
+    };
+    // A path as the tool in `cwd` takes it.
+    const auto at = [](const std::string& cwd, const std::string& path) {
+        return path.starts_with('/') ? path : cwd + path;
+    };
+    for (const Case& c : cases) {
+        for (const std::string& file : c.written) {
+            std::filesystem::remove(at(c.cwd, file));
+        }
+        std::vector<std::string> args = {"create", c.data, "--type", "column"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Run(args, c.cwd);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+        std::string out;
+        for (const std::string& file : c.written) {
+            out += file + "\n";
+            EXPECT_EQ(ReadFile(at(c.cwd, file)).substr(0, 5),
+                      file.ends_with(".vrd") ? "# Thi" : "#VRML")
+                << c.what << ": " << file;
+        }
+        EXPECT_EQ(run.out, out) << c.what;
+        if (c.written.size() == 2) {
+            // The definition records the paths written, so render finds the same world.
+            const std::string definition = ReadFile(at(c.cwd, c.written[1]));
+            EXPECT_NE(definition.find("\r\nWRL_FILE=" + c.written[0] + "\r\n"), std::string::npos)
+                << definition;
+            EXPECT_NE(definition.find("# Data file used : " + c.data + "\r\n"), std::string::npos)
+                << definition;
+            const std::string world = ReadFile(at(c.cwd, c.written[0]));
+            std::filesystem::remove(at(c.cwd, c.written[0]));
+            EXPECT_EQ(Run({"render", c.written[1]}, c.cwd).status, 0) << c.what;
+            EXPECT_EQ(ReadFile(at(c.cwd, c.written[0])), world) << c.what;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(home + "v1.2/chart.png"));
+    EXPECT_FALSE(std::filesystem::exists(home + "v1.2/chart"));
+    EXPECT_FALSE(std::filesystem::exists(home + "v1.2/c.vrd"));
+    EXPECT_EQ(ReadFile(bystander), "bystander");
+    EXPECT_EQ(ReadFile(outBystander), "bystander");
+
+    // Existing files named by -o and --vrd are replaced; the file the old rule hit is not.
+    const std::string world = temp.Write("v1.2/chart.wrl", "old world");
+    const std::string vrd = temp.Write("v1.2/chart.vrd", "old definition");
+    const Outcome run = Run({"create", dotted, "--type", "column", "-o", world, "--vrd", vrd});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, world + "\n" + vrd + "\n");
+    EXPECT_EQ(ReadFile(world).substr(0, 5), "#VRML");
+    EXPECT_EQ(ReadFile(vrd).substr(0, 6), "# This");
+    EXPECT_EQ(ReadFile(bystander), "bystander");
+    EXPECT_EQ(run.err.find("overwrite"), std::string::npos) << run.err;
+}
+
+// create without import options reads a file as its first lines show it, says how on stderr,
+// and makes the series and rows a reader would expect.
+TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
+    const std::string chosen = "plotvane-cli: import settings found in the file: ";
+    struct Case {
+        const char* what;
+        std::string data;
+        std::vector<std::string> options;
+        int status;
+        std::string message;  // part of stderr
+        std::vector<std::string> series;
+        std::vector<std::string> rows;
+        std::string table;  // what table prints, when given
+    };
+    const std::vector<Case> cases = {
+        {"README example",
+         Example("sales.csv"),
+         {"--title", "Sales by region"},
+         0,
+         chosen + "--delimiter comma --heading-rows 1-1 --start-row 2\n",
+         {"North", "South", "East", "West"},
+         {"Q1 2023", "Q2 2023", "Q3 2023", "Q4 2023", "Q1 2024", "Q2 2024"},
+         ""},
+        {"example stores",
+         Example("stores.csv"),
+         {},
+         0,
+         chosen + "--delimiter comma --heading-rows 1-1 --start-row 2\n",
+         {"Harbour", "Market", "Station", "Airport"},
+         {"Revenue Q1", "Revenue Q2", "Revenue Q3", "Revenue Q4", "Margin Q1", "Margin Q2",
+          "Margin Q3", "Margin Q4"},
+         ""},
+        {"example temperatures",
+         Example("temperatures.txt"),
+         {},
+         0,
+         chosen + "--delimiter tab --heading-rows 1-1 --start-row 2\n",
+         {"Oslo", "Madrid", "Cairo"},
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+         ""},
+        {"example rainfall, aligned by blanks",
+         Example("rainfall.prn"),
+         {},
+         0,
+         chosen + "--delimiter space --consecutive --heading-rows 1-1 --start-row 2\n",
+         {"Bergen", "Lyon", "Perth"},
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+         ""},
+        {"comment line, heading row, empty fields",
+         temp.Write("eurostat.csv",
+                    "# Data source: Eurostat, 2023\r\nRegion,North,South,East\r\nQ1,1,,3\r\n"
+                    "Q2,4,5,\r\n"),
+         {"--default-value", "-1"},
+         0,
+         chosen + "--delimiter comma --heading-rows 2-2 --start-row 3\n",
+         {"North", "South", "East"},
+         {"Q1", "Q2"},
+         "\tNorth\tSouth\tEast\nQ1\t1\t-1\t3\nQ2\t4\t5\t-1\n"},
+        {"space-delimited matrix, quoted heading row without a corner",
+         temp.Write("volcano.txt",
+                    "\"V1\" \"V2\" \"V3\"\n\"1\" 100 100 101\n\"2\" 101 101 102\n"
+                    "\"3\" 102 102 103\n"),
+         {},
+         0,
+         chosen + "--delimiter space --consecutive --heading-rows 1-1 --start-row 2\n" +
+             "plotvane-cli: line 1 has one name fewer than the data lines have fields",
+         {"V2", "V3", "Column 3"},
+         {"1", "2", "3"},
+         "\tV2\tV3\tColumn 3\n1\t100\t100\t101\n2\t101\t101\t102\n3\t102\t102\t103\n"},
+        {"semicolons and decimal points",
+         temp.Write("points.csv", "Region;Q1;Q2\r\nNorth;1.5;2.25\r\nSouth;3;4.75\r\n"),
+         {},
+         0,
+         chosen + "--delimiter semicolon --heading-rows 1-1 --start-row 2\n",
+         {"Q1", "Q2"},
+         {"North", "South"},
+         "\tQ1\tQ2\nNorth\t1.5\t2.25\nSouth\t3\t4.75\n"},
+        {"semicolons, decimal commas, thousands groups",
+         temp.Write("komma.csv",
+                    "Region;Q1;Q2\r\nNorth;1.234,5;2,25\r\nSouth;3;4,75\r\nEast;0,5;1.000\r\n"),
+         {},
+         0,
+         chosen + "--delimiter semicolon --decimal-comma --heading-rows 1-1 --start-row 2\n",
+         {"Q1", "Q2"},
+         {"North", "South", "East"},
+         "\tQ1\tQ2\nNorth\t1234.5\t2.25\nSouth\t3\t4.75\nEast\t0.5\t1000\n"},
+        {"tab file with a name column",
+         temp.Write("stations.txt",
+                    "Station\tJan\tFeb\r\nBergen N\t190\t152\r\nLyon S\t54\t47\r\n"),
+         {},
+         0,
+         chosen + "--delimiter tab --heading-rows 1-1 --start-row 2\n",
+         {"Jan", "Feb"},
+         {"Bergen N", "Lyon S"},
+         "\tJan\tFeb\nBergen N\t190\t152\nLyon S\t54\t47\n"},
+        {"fixed-width file",
+         temp.Write("stations.prn",
+                    "Station    Jan  Feb\r\nBergen N   190  152\r\nLyon S      54   47\r\n"),
+         {},
+         4,
+         "found no delimiter in " + temp.Folder() +
+             "stations.prn; for fixed-width "
+             "columns give the character positions where the fields end, e.g. --breaks",
+         {},
+         {},
+         ""},
+        {"no numbers",
+         temp.Write("words.csv", "North,South\r\nEast,West\r\n"),
+         {},
+         4,
+         "found no numbers in " + temp.Folder() + "words.csv",
+         {},
+         {},
+         ""},
+        {"--no-detect keeps the presets",
+         Example("sales.csv"),
+         {"--no-detect"},
+         0,
+         "",
+         {"Column 1", "Column 2", "Column 3", "Column 4"},
+         {"Quarter", "Q1 2023", "Q2 2023", "Q3 2023", "Q4 2023", "Q1 2024", "Q2 2024"},
+         ""},
+        {"an explicit option wins",
+         Example("sales.csv"),
+         {"--start-row", "3"},
+         0,
+         "",
+         {"Column 1", "Column 2", "Column 3", "Column 4"},
+         {"Q2 2023", "Q3 2023", "Q4 2023", "Q1 2024", "Q2 2024"},
+         ""},
+    };
+    const std::string world = temp.Folder() + "chart.wrl";
+    const std::string vrd = temp.Folder() + "chart.vrd";
+    for (const Case& c : cases) {
+        std::filesystem::remove(world);
+        std::filesystem::remove(vrd);
+        std::vector<std::string> args = {"create", c.data, "--type", "column",
+                                         "-o",     world,  "--vrd",  vrd};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+        if (c.message.empty()) {
+            EXPECT_EQ(run.err.find(chosen), std::string::npos) << c.what << ": " << run.err;
+        }
+        const std::string definition = ReadFile(vrd);
+        EXPECT_EQ(DefinitionNames(definition, "SERIES"), c.series) << c.what;
+        EXPECT_EQ(DefinitionNames(definition, "MARKERS"), c.rows) << c.what;
+        EXPECT_EQ(definition.find("DECIMAL_COMMA=1") != std::string::npos,
+                  c.message.find("--decimal-comma") != std::string::npos)
+            << c.what;
+        if (c.status != 0) {
+            EXPECT_FALSE(std::filesystem::exists(world)) << c.what;
+            continue;
+        }
+        // render reads the data as create did; the value of fields that are not numbers is
+        // the user's preference, not part of the chart, and is given again.
+        const std::string created = ReadFile(world);
+        const std::string rendered = temp.Folder() + "rendered.wrl";
+        std::vector<std::string> renderArgs = {"render", vrd, "-o", rendered};
+        const auto value = std::find(c.options.begin(), c.options.end(), "--default-value");
+        if (value != c.options.end()) {
+            renderArgs.insert(renderArgs.end(), value, value + 2);
+        }
+        EXPECT_EQ(Run(renderArgs).status, 0) << c.what;
+        EXPECT_EQ(FirstDifference(ReadFile(rendered), created), "") << c.what;
+        if (!c.table.empty()) {
+            std::vector<std::string> tableArgs = {"table", c.data};
+            tableArgs.insert(tableArgs.end(), c.options.begin(), c.options.end());
+            const Outcome table = Run(tableArgs);
+            EXPECT_EQ(table.status, 0) << c.what << ": " << table.err;
+            EXPECT_EQ(table.out, c.table) << c.what;
+            EXPECT_NE(table.err.find(c.message), std::string::npos) << c.what << ": " << table.err;
+        }
+    }
 }
 
 TEST_F(CliProcessTest, TypesListsEveryChartTypeWithItsOptions) {

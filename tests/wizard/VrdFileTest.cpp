@@ -345,6 +345,51 @@ INSTANTIATE_TEST_SUITE_P(EveryTypeLayoutAndOrientation, VrdRoundTrip,
                                     (param.param.orientation == 1 ? "Columns" : "Rows");
                          });
 
+// A file written with decimal commas: the choice is recorded after the other data keys, only
+// when on, and reading it back reads the numbers the same way. Without the key the commas are
+// no decimal points, as for a reader that does not know it.
+TEST(VrdDecimalComma, RecordedOnlyWhenOnAndHonouredOnReading) {
+    Program a;
+    const std::string dataPath =
+        a.folder.Write("sales.csv", "name;Jan;Feb\r\nNorth;1,5;2.250,5\r\nSouth;3;4,25\r\n");
+    WizardDriver& d = a.def();
+    d.SetIsNewDocument(true);
+    d.SetDataFileName(dataPath);
+    ImportSettings& im = d.Import();
+    im.delimiters = {false, true, false, false, false};
+    im.headingFirst = "001";
+    im.headingLast = "001";
+    im.startRow = "002";
+    const std::string plain = a.Written();
+    EXPECT_EQ(plain.find("DECIMAL_COMMA"), std::string::npos);
+
+    im.decimalComma = true;
+    ASSERT_TRUE(LoadDataFromFile(a.context, dataPath, false));
+    ASSERT_TRUE(d.SetCurChartType(kColumnChart));
+    const std::string written = a.Written();
+    EXPECT_NE(written.find("IS_COLUMN_ORIENTED=True\r\nDECIMAL_COMMA=1\r\n\r\n[GLOBAL]"),
+              std::string::npos);
+
+    for (const bool keep : {true, false}) {
+        Program b;
+        b.def().SetIsNewDocument(false);
+        b.def().SetDataFileName(dataPath);
+        std::string text = written;
+        if (!keep) {
+            text.erase(text.find("DECIMAL_COMMA=1\r\n"), 17);
+        }
+        ASSERT_TRUE(b.Read(text));
+        const double bad = b.context.options.DefaultValue();
+        EXPECT_EQ(b.def().Import().decimalComma, keep);
+        EXPECT_EQ(b.context.primary.DataAt(1, 1), keep ? 1.5 : bad) << keep;
+        EXPECT_EQ(b.context.primary.DataAt(1, 2), keep ? 2250.5 : bad) << keep;
+        EXPECT_EQ(b.context.primary.DataAt(2, 2), keep ? 4.25 : bad) << keep;
+        if (keep) {
+            EXPECT_EQ(b.Written(), written);
+        }
+    }
+}
+
 // ---- Reading ----
 
 // Three series in columns, two rows, with headings.
