@@ -130,12 +130,13 @@ void Create(const CreateArgs& args) {
     flow.SetWritePreview(false);
     flow.InitWizard(true);
     ApplyDefaultValue(session, args.parse.defaultValue);
-    LoadParsePresets(session, args.data, args.parse);
+    const std::vector<std::string> columnNames = LoadParsePresets(session, args.data, args.parse);
     // The name box holds the file's name, the folder label its folder, as the wizard has them.
     flow.FolderLabel(0) = FolderOf(args.data);
     flow.NameBox(0) = FileNameOf(args.data);
 
     StepTo(flow, session, 4);
+    NameDataColumns(context, columnNames, true);
     if (args.rows) {
         flow.PickOrientation(0);
     }

@@ -1,11 +1,13 @@
 #include "cli/ParseOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 
 #include "base/Helpers.h"
 #include "cli/CliSession.h"
 #include "cli/DetectedImport.h"
+#include "data/DataCollection.h"
 #include "data/ImportDetect.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/WizardDriver.h"
@@ -75,8 +77,8 @@ void ApplyBreaks(ImportSettings& import, const std::string& list) {
 }
 
 // Reads the file's first lines as a person would and takes what they show.
-void DetectImportSettings(const Session& session, const std::string& dataPath,
-                          ImportSettings& import) {
+std::vector<std::string> DetectImportSettings(const Session& session, const std::string& dataPath,
+                                              ImportSettings& import) {
     const ImportGuess guess =
         DetectImport(FirstLines(DisplayDataFile(dataPath, kDetectLines)), PresetDelimiter(import));
     if (!guess.delimiter && !guess.digitsFound) {
@@ -97,9 +99,10 @@ void DetectImportSettings(const Session& session, const std::string& dataPath,
                 << '\n';
     if (guess.headingShort) {
         session.err << "plotvane-cli: line " << guess.headingRow
-                    << " has one name fewer than the data lines have fields: its first name "
-                       "heads the row names, so the column names are one column off\n";
+                    << " has no name for the row names: its names are the columns' from the first "
+                       "on\n";
     }
+    return guess.headings;
 }
 
 }  // namespace
@@ -148,7 +151,8 @@ void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     }
 }
 
-void LoadParsePresets(Session& session, const std::string& dataPath, const ParseArgs& args) {
+std::vector<std::string> LoadParsePresets(Session& session, const std::string& dataPath,
+                                          const ParseArgs& args) {
     ProgramContext& context = *session.context;
     if (!FileExist(dataPath, true, session.prompt)) {
         session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + dataPath);
@@ -157,8 +161,9 @@ void LoadParsePresets(Session& session, const std::string& dataPath, const Parse
         session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
     }
     ImportSettings& import = context.definition->Import();
+    std::vector<std::string> columnNames;
     if (!args.NamesImportSettings() && !args.noDetect) {
-        DetectImportSettings(session, dataPath, import);
+        columnNames = DetectImportSettings(session, dataPath, import);
     }
     import.decimalComma = import.decimalComma || args.decimalComma;
     if (!args.delimiters.empty()) {
@@ -198,6 +203,26 @@ void LoadParsePresets(Session& session, const std::string& dataPath, const Parse
         throw CliFailure(ExitCode::Usage,
                          "a decimal comma cannot be read when the comma separates the fields; "
                          "name another --delimiter");
+    }
+    return columnNames;
+}
+
+void NameDataColumns(ProgramContext& context, const std::vector<std::string>& names,
+                     bool seriesToo) {
+    WizardDriver& d = *context.definition;
+    for (DataCollection* data : {&context.primary, &context.second}) {
+        const int count = std::min(data->ColumnCount(), static_cast<int>(names.size()));
+        for (int c = 1; c <= count; ++c) {
+            data->SetColumn(c);
+            data->SetColumnName(names[static_cast<std::size_t>(c - 1)]);
+        }
+        data->SetColumn(1);
+    }
+    if (seriesToo) {
+        const int count = std::min(d.SeriesEntryCount(), static_cast<int>(names.size()));
+        for (int i = 1; i <= count; ++i) {
+            d.SeriesEntry(i).name = names[static_cast<std::size_t>(i - 1)];
+        }
     }
 }
 

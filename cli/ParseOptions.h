@@ -9,6 +9,10 @@ namespace CLI {
 class App;
 }
 
+namespace plotvane {
+struct ProgramContext;
+}
+
 namespace plotvane::cli {
 
 struct Session;
@@ -44,7 +48,15 @@ void ApplyDefaultValue(Session& session, const std::optional<double>& value);
 // Checks the data file and applies, in the definition of the session's context, the presets
 // of its file type, then, unless `args` names import settings or says --no-detect, the settings
 // found by reading the file's first lines (reported on stderr as options), then the choices of
-// `args`. A file in which no delimiter or no number is found fails.
-void LoadParsePresets(Session& session, const std::string& dataPath, const ParseArgs& args);
+// `args`. A file in which no delimiter or no number is found fails. Returns the names of the
+// data columns from the first on when the heading line found has no name for the row names'
+// column (the parser would take its first name for that one); nothing otherwise.
+std::vector<std::string> LoadParsePresets(Session& session, const std::string& dataPath,
+                                          const ParseArgs& args);
+
+// Gives the columns of both data sets the names `names` from the first on and, with
+// `seriesToo`, the series entries of the chart definition (series in columns) as well.
+void NameDataColumns(ProgramContext& context, const std::vector<std::string>& names,
+                     bool seriesToo);
 
 }  // namespace plotvane::cli

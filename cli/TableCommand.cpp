@@ -64,10 +64,12 @@ void Table(const TableArgs& args) {
         }
     } else {
         flow.InitWizard(true);
-        LoadParsePresets(session, args.data, args.parse);
+        const std::vector<std::string> columnNames =
+            LoadParsePresets(session, args.data, args.parse);
         if (!LoadDataFromFile(context, args.data, false)) {
             session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
         }
+        NameDataColumns(context, columnNames, false);
     }
     PrintTable(session.out, context.primary);
     if (context.second.RowCount() > 0) {

@@ -239,6 +239,11 @@ Verdict Judge(const std::vector<std::string>& lines, const Candidate& candidate)
             guess.headingRow = before.number;
             // Its first field heads the row names; without one it names one column too few.
             guess.headingShort = before.fields.size() == usual;
+            if (guess.headingShort) {
+                for (const std::string& field : before.fields) {
+                    guess.headings.push_back(RemoveAll(field, "\""));
+                }
+            }
         }
     }
     return verdict;

@@ -21,8 +21,10 @@ struct ImportGuess {
     int startRow = 0;    // the first data line, from 1; 0 when there is none
     int headingRow = 0;  // the column headings' line, from 1; 0 when there is none
     // The heading line has one field fewer than the data lines: it has no heading for the row
-    // names, so its first field names the first column of numbers.
+    // names, so its first field names the first column of numbers. Its fields are then in
+    // `headings` (qualifiers removed), from the first.
     bool headingShort = false;
+    std::vector<std::string> headings;
     bool digitsFound = false;  // some line other than a comment holds a digit
 
     bool operator==(const ImportGuess&) const = default;

@@ -431,10 +431,11 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
          {},
          0,
          chosen + "--delimiter space --consecutive --heading-rows 1-1 --start-row 2\n" +
-             "plotvane-cli: line 1 has one name fewer than the data lines have fields",
-         {"V2", "V3", "Column 3"},
+             "plotvane-cli: line 1 has no name for the row names: its names are the columns' "
+             "from the first on\n",
+         {"V1", "V2", "V3"},
          {"1", "2", "3"},
-         "\tV2\tV3\tColumn 3\n1\t100\t100\t101\n2\t101\t101\t102\n3\t102\t102\t103\n"},
+         "\tV1\tV2\tV3\n1\t100\t100\t101\n2\t101\t101\t102\n3\t102\t102\t103\n"},
         {"semicolons and decimal points",
          temp.Write("points.csv", "Region;Q1;Q2\r\nNorth;1.5;2.25\r\nSouth;3;4.75\r\n"),
          {},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plotvane {
@@ -19,14 +20,15 @@ void PrintTo(const ImportGuess& g, std::ostream* os) {
 namespace {
 
 ImportGuess Found(FieldDelimiter delimiter, int start, int heading, bool decimalComma = false,
-                  bool headingShort = false) {
+                  std::vector<std::string> headings = {}) {
     ImportGuess g;
     g.delimiter = delimiter;
     g.consecutive = delimiter == FieldDelimiter::Space;
     g.decimalComma = decimalComma;
     g.startRow = start;
     g.headingRow = heading;
-    g.headingShort = headingShort;
+    g.headingShort = !headings.empty();
+    g.headings = std::move(headings);
     g.digitsFound = true;
     return g;
 }
@@ -62,7 +64,7 @@ TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
         {"space matrix with a quoted heading row without a corner",
          {"\"V1\" \"V2\" \"V3\"", "\"1\" 100 100 101", "\"2\" 101 101 102", "\"3\" 102 102 103"},
          Tab,
-         Found(Space, 2, 1, false, true)},
+         Found(Space, 2, 1, false, {"V1", "V2", "V3"})},
         {"space matrix without names or heading",
          {"1 2 3", "4  5  6", " 7 8 9 "},
          Tab,
