@@ -385,5 +385,36 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
     EXPECT_EQ(Definition().ChartTitle(), "Quarterly");
 }
 
+// The wizard has no control for the decimal comma yet: a chart begun from a definition that
+// records one reads its data so and writes the choice back unchanged.
+TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
+    BeginNewChart("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n");
+    Definition().Import().delimiters = {false, true, false, false, false};
+    Definition().Import().decimalComma = true;
+    NextTo(5);
+    EXPECT_EQ(context->primary.DataAt(1, 1), 1.5);
+    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    NextTo(kFinishStep);
+    flow->FolderLabel(2) = temp.Folder();
+    flow->NameBox(2) = "komma.vrd";
+    flow->FolderLabel(3) = temp.Folder();
+    flow->NameBox(3) = "komma.wrl";
+    ASSERT_TRUE(flow->Finish());
+
+    WizardFlow again(*context);
+    ASSERT_TRUE(
+        again.BeginFromChartWindow(temp.Folder() + "komma.csv", temp.Folder() + "komma.vrd"));
+    ASSERT_TRUE(again.ToolbarSetStep(4));
+    EXPECT_TRUE(Definition().Import().decimalComma);
+    EXPECT_EQ(context->primary.DataAt(2, 2), 4.75);
+    ASSERT_TRUE(again.ToolbarSetStep(kFinishStep));
+    again.NameBox(2) = "again.vrd";
+    again.NameBox(3) = "again.wrl";
+    ASSERT_TRUE(again.Finish());
+    std::ifstream in(temp.Folder() + "again.vrd", std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(written.find("\r\nDECIMAL_COMMA=1\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plotvane
