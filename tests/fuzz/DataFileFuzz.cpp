@@ -1,5 +1,6 @@
 // The data file parser under any parse settings: the first bytes of the input choose the
 // settings, the rest is the file. Afterwards the preview grids are drawn from what was read.
+// Some inputs also go through the guess of the import settings.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "base/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "data/FileOp.h"
+#include "data/ImportDetect.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "wizard/ImportPipeline.h"
 
@@ -52,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.firstColumnLine = rows & 3;
     settings.lastColumnLine = (rows >> 2) & 7;
     settings.startDataLine = (rows >> 5) - 1;  // -1 ... 6: also below the first line
+    settings.decimalComma = (breakCount & 32) != 0;
     for (int i = 0; i < (breakCount & 15); ++i) {
         // Breaks in any order, repeated, zero and beyond the longest line.
         const int b = input.Byte();
@@ -65,7 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.SetDefaultValue((answers & 128) != 0 ? -1e308 : 0.0);
     DataCollection collection(&options);
     FileOp parser(collection, options, prompt, settings);
-    const bool ok = parser.ReadText(input.Rest());
+    const std::string_view text = input.Rest();
+    if ((breakCount & 64) != 0) {
+        // The guess of the settings looks at the same lines the parser reads.
+        const ImportGuess guess = DetectImport(FirstLines(DataFileText(text)));
+        if (guess.delimiter && guess.startRow < 1) {
+            std::abort();
+        }
+    }
+    const bool ok = parser.ReadText(text);
     if (ok && (collection.RowCount() < 1 || collection.ColumnCount() < 1)) {
         std::abort();
     }
