@@ -55,13 +55,11 @@ std::vector<std::string> SplitFields(std::string_view line, char delimiter, bool
     for (std::size_t p = line.find(kQualifier); p != npos; p = line.find(kQualifier, p + 1)) {
         quotes.push_back(p);
     }
+    // Quotes pair up from the left: inside means strictly between an opening one and the next.
     const auto enclosed = [&](std::size_t p) {
-        for (std::size_t k = 0; k + 1 < quotes.size(); k += 2) {
-            if (quotes[k] < p && p < quotes[k + 1]) {
-                return true;
-            }
-        }
-        return false;
+        const auto index = static_cast<std::size_t>(
+            std::lower_bound(quotes.begin(), quotes.end(), p) - quotes.begin());
+        return index % 2 == 1 && index < quotes.size();
     };
     const auto nextDelimiter = [&](std::size_t from) {
         for (std::size_t p = line.find(delimiter, from); p != npos;
