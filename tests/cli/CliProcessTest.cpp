@@ -138,6 +138,12 @@ TEST_F(CliProcessTest, FailuresEndWithTheirExitCodeAndAMessage) {
         {{"create", prn, "--heading-rows", "1-1"},
          4,
          "You must define at least one column break in the data file"},
+        {{"table", sales, "--decimal-comma"},
+         2,
+         "a decimal comma cannot be read when the comma separates the fields"},
+        {{"render", Example("column.vrd"), "-o", temp.Folder() + "column.png"},
+         2,
+         "-o must name a world file ending in .wrl"},
         {{"create", oneRow, "--heading-rows", "1-1", "--type", "column"},
          4,
          "stopped on \"Step 2c : Select Data Series\""},
@@ -229,6 +235,14 @@ TEST_F(CliProcessTest, TablePrintsWhatTheImportMade) {
     const Outcome run = Run({"table", data, "--delimiter", "semicolon", "--heading-rows", "1-1"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\ta\tb\nr1\t1.5\t-2\nr2\t3\t4000\n");
+
+    // Named settings with a decimal comma.
+    const std::string komma = temp.Write("k.txt", "x;a;b\r\nr1;1,5;-2\r\nr2;3;4.000,5\r\n");
+    const Outcome commas = Run(
+        {"table", komma, "--delimiter", "semicolon", "--decimal-comma", "--heading-rows", "1-1"});
+    EXPECT_EQ(commas.status, 0) << commas.err;
+    EXPECT_EQ(commas.out, "\ta\tb\nr1\t1.5\t-2\nr2\t3\t4000.5\n");
+    EXPECT_EQ(commas.err, "");
 }
 
 // The values of the NAME keys of one section of a definition file.
@@ -252,7 +266,6 @@ TEST_F(CliProcessTest, FilesGoExactlyWhereTheyAreNamed) {
     const std::string home = temp.Folder();
     const std::string charts = home + "Plotvane/";
     const std::string sales = ReadFile(Example("sales.csv"));
-    temp.Write("in.v1.2/sales.csv", "");
     std::filesystem::create_directories(home + "in.v1.2");
     std::filesystem::create_directories(home + "my data é");
     std::filesystem::create_directories(home + "out v2.0");
