@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -98,6 +99,9 @@ std::optional<int> DimensionPosition(std::string_view value) {
     return position >= 0 ? std::optional<int>(position) : std::nullopt;
 }
 
+constexpr std::string_view kDelimiterKeys[] = {"DELIMITER0", "DELIMITER1", "DELIMITER2",
+                                               "DELIMITER3", "DELIMITER4"};
+
 std::optional<int> FractionPosition(std::string_view value) {
     return vrd::ListPosition(value, kFractionValues.size());
 }
@@ -112,123 +116,202 @@ void TickSurface(bool& on, int& index, bool tick) {
     }
 }
 
-#define PV_WRITE(expr) [](const ChartDefinition& d) -> std::string { return expr; }
-#define PV_READ(body) [](ChartDefinition& d, std::string_view value) { body; }
+// Keys of one kind. `field` gives the value a key stands for from a definition, const or not:
+// [](auto& d) -> auto& { return d.title; }.
+VrdKey WriteOnlyKey(std::string_view key, std::string (*write)(const ChartDefinition&)) {
+    return {std::string(key), write, nullptr};
+}
 
-const VrdKey kDataKeys[] = {
-    {"IS_DELIMITED", PV_WRITE(Option(d.import.delimited)),
-     PV_READ(d.import.delimited = value != "False")},
-    {"START_DATA_AT", PV_WRITE(d.import.startRow)},
-    {"HEADINGS_START", PV_WRITE(d.import.headingFirst)},
-    {"HEADINGS_END", PV_WRITE(d.import.headingLast)},
-    {"SPLIT_FILE", PV_WRITE(Check(d.import.splitData)),
-     PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { d.import.splitData = on; }))},
-#define PV_DELIMITER(n)                                                                         \
-    {                                                                                           \
-        "DELIMITER" #n, PV_WRITE(Check(d.import.delimiters[n])),                                \
-            PV_READ(                                                                            \
-                IfValue(vrd::CheckValue(value), [&](bool on) { d.import.delimiters[n] = on; })) \
-    }
-    PV_DELIMITER(0),
-    PV_DELIMITER(1),
-    PV_DELIMITER(2),
-    PV_DELIMITER(3),
-    PV_DELIMITER(4),
-#undef PV_DELIMITER
-    {"OTHER_DELIMITER", PV_WRITE(d.import.otherDelimiter),
-     PV_READ(d.import.otherDelimiter = std::string(value))},
-    {"CONSECUTIVE_DELIMITERS", PV_WRITE(Check(d.import.consecutiveDelimiters)),
-     PV_READ(
-         IfValue(vrd::CheckValue(value), [&](bool on) { d.import.consecutiveDelimiters = on; }))},
-    {"TEXT_QUALIFIER", PV_WRITE(FormatInteger(d.import.textQualifier)),
-     PV_READ(IfValue(vrd::Integer(value, 0, 2), [&](int q) { d.import.textQualifier = q; }))},
-    {"FIXED_MARKS", PV_WRITE(JoinBreaks(d.import.columnBreaks))},
-    {"IS_COLUMN_ORIENTED", PV_WRITE(Option(d.orientation == 1)),
-     PV_READ(d.orientation = value == "True" ? 1 : 0)},
-    // Numbers written with a decimal comma; only when on.
-    {"DECIMAL_COMMA", PV_WRITE(Check(d.import.decimalComma)),
-     PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { d.import.decimalComma = on; })),
-     [](const ChartDefinition& d) { return d.import.decimalComma; }},
-};
+template <typename Field>
+VrdKey TextKey(std::string_view key, Field field) {
+    return {std::string(key), [field](const ChartDefinition& d) { return std::string(field(d)); },
+            [field](ChartDefinition& d, std::string_view value) { field(d) = std::string(value); }};
+}
 
-#define PV_COLOR(name, expr)                                                            \
-    {                                                                                   \
-        name, PV_WRITE(FormatInteger(expr)),                                            \
-            PV_READ(IfValue(vrd::ColorValue(value), [&](std::int32_t c) { expr = c; })) \
-    }
-#define PV_CHECK(name, expr)                                                      \
-    {                                                                             \
-        name, PV_WRITE(Check(expr)),                                              \
-            PV_READ(IfValue(vrd::CheckValue(value), [&](bool on) { expr = on; })) \
-    }
-#define PV_DIMENSION(name, field)                                                   \
-    {                                                                               \
-        name, PV_WRITE(Dimension(d.field)),                                         \
-            PV_READ(IfValue(DimensionPosition(value), [&](int i) { d.field = i; })) \
-    }
-#define PV_SURFACE_TICK(name, k, on, index)                            \
-    {                                                                  \
-        name, PV_WRITE(Check(d.surfaces[k].on)),                       \
-            PV_READ(IfValue(vrd::CheckValue(value), [&](bool t) {      \
-                TickSurface(d.surfaces[k].on, d.surfaces[k].index, t); \
-            }))                                                        \
-    }
-#define PV_SURFACE_INDEX(name, k, index)                                                       \
-    {                                                                                          \
-        name, PV_WRITE(FormatInteger(d.surfaces[k].index)),                                    \
-            PV_READ(IfValue(FractionPosition(value), [&](int i) { d.surfaces[k].index = i; })) \
-    }
+// Check boxes are written 0 or 1.
+template <typename Field>
+VrdKey CheckKey(std::string_view key, Field field) {
+    return {std::string(key), [field](const ChartDefinition& d) { return Check(field(d)); },
+            [field](ChartDefinition& d, std::string_view value) {
+                IfValue(vrd::CheckValue(value), [&](bool on) { field(d) = on; });
+            }};
+}
 
-const VrdKey kGlobalKeys[] = {
-    {"WRL_FILE", PV_WRITE(d.wrlFileName)},
-    {"CHART_TYPE", PV_WRITE(FormatInteger(d.chartType))},
-    {"CHART_SUB_TYPE", PV_WRITE(FormatInteger(d.subChartType))},
-    {"TITLE", PV_WRITE(d.title), PV_READ(d.title = std::string(value))},
-    PV_DIMENSION("WIDTH", widthIndex),
-    PV_DIMENSION("HEIGHT", heightIndex),
-    PV_DIMENSION("DEPTH", depthIndex),
-    {"FONT", PV_WRITE(d.ChartFont()),
-     PV_READ(d.fontIndex = value == "SANS"         ? 1
-                           : value == "TYPEWRITER" ? 2
-                                                   : 0)},
-    PV_COLOR("BACKGROUND_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Background)]),
-    PV_CHECK("SHOW_LEGEND", d.showLegend),
-    {"X_HEADER", PV_WRITE(d.xHeader), PV_READ(d.xHeader = std::string(value))},
-    {"Y_HEADER", PV_WRITE(d.yHeader), PV_READ(d.yHeader = std::string(value))},
-    {"Z_HEADER", PV_WRITE(d.zHeader), PV_READ(d.zHeader = std::string(value))},
-    PV_CHECK("USE_Y_THRESHOLD", d.useYThreshold),
-    {"Y_THRESHOLD", PV_WRITE(FormatInteger(d.sliderPosition))},
-    PV_COLOR("HEADER_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Header)]),
-    PV_COLOR("SCALE_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Scale)]),
-    PV_COLOR("TITLE_FONT_COLOR", d.colors[static_cast<std::size_t>(ChartColor::Title)]),
-    // Both grid line colours are one setting.
-    {"GRID_LINE_COLOR", PV_WRITE(FormatInteger(d.ChartGridLineColor())),
-     PV_READ(IfValue(vrd::ColorValue(value),
-                     [&](std::int32_t c) {
-                         d.colors[static_cast<std::size_t>(ChartColor::GridLine)] = c;
-                         d.colors[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = c;
-                     }))},
-    PV_CHECK("SHOW_VERTICAL_LINES", d.showVerticalGrid),
-    PV_CHECK("SHOW_HORIZONTAL_LINES", d.showHorizontalGrid),
-    PV_COLOR("PRIM_SURF_COLOR", d.surfaces[0].color),
-    PV_SURFACE_TICK("PRIM_SURF_TRANS_ON", 0, transparencyOn, transparencyIndex),
-    PV_SURFACE_TICK("PRIM_SURF_GLOW_ON", 0, glowOn, glowIndex),
-    PV_SURFACE_INDEX("PRIM_SURF_TRANS", 0, transparencyIndex),
-    PV_SURFACE_INDEX("PRIM_SURF_GLOW", 0, glowIndex),
-    PV_COLOR("SEC_SURF_COLOR", d.surfaces[1].color),
-    PV_SURFACE_TICK("SEC_SURF_TRANS_ON", 1, transparencyOn, transparencyIndex),
-    PV_SURFACE_INDEX("SEC_SURF_TRANS", 1, transparencyIndex),
-    PV_SURFACE_TICK("SEC_SURF_GLOW_ON", 1, glowOn, glowIndex),
-    PV_SURFACE_INDEX("SEC_SURF_GLOW", 1, glowIndex),
-};
+template <typename Field>
+VrdKey ColorKey(std::string_view key, Field field) {
+    return {std::string(key), [field](const ChartDefinition& d) { return FormatInteger(field(d)); },
+            [field](ChartDefinition& d, std::string_view value) {
+                IfValue(vrd::ColorValue(value), [&](std::int32_t c) { field(d) = c; });
+            }};
+}
 
-#undef PV_COLOR
-#undef PV_CHECK
-#undef PV_DIMENSION
-#undef PV_SURFACE_TICK
-#undef PV_SURFACE_INDEX
-#undef PV_WRITE
-#undef PV_READ
+VrdKey ChartColorKey(std::string_view key, ChartColor which) {
+    return ColorKey(
+        key, [which](auto& d) -> auto& { return d.colors[static_cast<std::size_t>(which)]; });
+}
+
+// A dimension is written as its list text and read as the closest list entry.
+template <typename Field>
+VrdKey DimensionKey(std::string_view key, Field field) {
+    return {std::string(key), [field](const ChartDefinition& d) { return Dimension(field(d)); },
+            [field](ChartDefinition& d, std::string_view value) {
+                IfValue(DimensionPosition(value), [&](int i) { field(d) = i; });
+            }};
+}
+
+// A surface's transparency or glow: the tick and the list position.
+template <typename On, typename Index>
+VrdKey SurfaceTickKey(std::string_view key, On on, Index index) {
+    return {std::string(key), [on](const ChartDefinition& d) { return Check(on(d)); },
+            [on, index](ChartDefinition& d, std::string_view value) {
+                IfValue(vrd::CheckValue(value),
+                        [&](bool tick) { TickSurface(on(d), index(d), tick); });
+            }};
+}
+
+template <typename Index>
+VrdKey SurfaceIndexKey(std::string_view key, Index index) {
+    return {std::string(key), [index](const ChartDefinition& d) { return FormatInteger(index(d)); },
+            [index](ChartDefinition& d, std::string_view value) {
+                IfValue(FractionPosition(value), [&](int i) { index(d) = i; });
+            }};
+}
+
+// The surface keys of surface k: the primary surface writes both ticks first, the secondary
+// each tick before its position.
+void AddSurfaceKeys(std::vector<VrdKey>& keys, const std::string& prefix, std::size_t k) {
+    const auto color = [k](auto& d) -> auto& {
+        return d.surfaces[k].color;
+    };
+    const auto transOn = [k](auto& d) -> auto& {
+        return d.surfaces[k].transparencyOn;
+    };
+    const auto trans = [k](auto& d) -> auto& {
+        return d.surfaces[k].transparencyIndex;
+    };
+    const auto glowOn = [k](auto& d) -> auto& {
+        return d.surfaces[k].glowOn;
+    };
+    const auto glow = [k](auto& d) -> auto& {
+        return d.surfaces[k].glowIndex;
+    };
+    keys.push_back(ColorKey(prefix + "_COLOR", color));
+    if (k == 0) {
+        keys.push_back(SurfaceTickKey(prefix + "_TRANS_ON", transOn, trans));
+        keys.push_back(SurfaceTickKey(prefix + "_GLOW_ON", glowOn, glow));
+        keys.push_back(SurfaceIndexKey(prefix + "_TRANS", trans));
+        keys.push_back(SurfaceIndexKey(prefix + "_GLOW", glow));
+    } else {
+        keys.push_back(SurfaceTickKey(prefix + "_TRANS_ON", transOn, trans));
+        keys.push_back(SurfaceIndexKey(prefix + "_TRANS", trans));
+        keys.push_back(SurfaceTickKey(prefix + "_GLOW_ON", glowOn, glow));
+        keys.push_back(SurfaceIndexKey(prefix + "_GLOW", glow));
+    }
+}
+
+std::vector<VrdKey> MakeDataKeys() {
+    std::vector<VrdKey> keys{
+        {"IS_DELIMITED", [](const ChartDefinition& d) { return Option(d.import.delimited); },
+         [](ChartDefinition& d, std::string_view value) { d.import.delimited = value != "False"; }},
+        WriteOnlyKey("START_DATA_AT", [](const ChartDefinition& d) { return d.import.startRow; }),
+        WriteOnlyKey("HEADINGS_START",
+                     [](const ChartDefinition& d) { return d.import.headingFirst; }),
+        WriteOnlyKey("HEADINGS_END", [](const ChartDefinition& d) { return d.import.headingLast; }),
+        CheckKey(
+            "SPLIT_FILE", [](auto& d) -> auto& { return d.import.splitData; }),
+    };
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        keys.push_back(CheckKey(
+            kDelimiterKeys[slot], [slot](auto& d) -> auto& { return d.import.delimiters[slot]; }));
+    }
+    keys.push_back(TextKey(
+        "OTHER_DELIMITER", [](auto& d) -> auto& { return d.import.otherDelimiter; }));
+    keys.push_back(CheckKey(
+        "CONSECUTIVE_DELIMITERS", [](auto& d) -> auto& { return d.import.consecutiveDelimiters; }));
+    keys.push_back({"TEXT_QUALIFIER",
+                    [](const ChartDefinition& d) { return FormatInteger(d.import.textQualifier); },
+                    [](ChartDefinition& d, std::string_view value) {
+                        IfValue(vrd::Integer(value, 0, 2),
+                                [&](int q) { d.import.textQualifier = q; });
+                    }});
+    keys.push_back(WriteOnlyKey(
+        "FIXED_MARKS", [](const ChartDefinition& d) { return JoinBreaks(d.import.columnBreaks); }));
+    keys.push_back({"IS_COLUMN_ORIENTED",
+                    [](const ChartDefinition& d) { return Option(d.orientation == 1); },
+                    [](ChartDefinition& d, std::string_view value) {
+                        d.orientation = value == "True" ? 1 : 0;
+                    }});
+    // Numbers written with a decimal comma: only when on.
+    VrdKey decimalComma = CheckKey(
+        "DECIMAL_COMMA", [](auto& d) -> auto& { return d.import.decimalComma; });
+    decimalComma.writtenWhen = [](const ChartDefinition& d) { return d.import.decimalComma; };
+    keys.push_back(std::move(decimalComma));
+    return keys;
+}
+
+std::vector<VrdKey> MakeGlobalKeys() {
+    std::vector<VrdKey> keys{
+        WriteOnlyKey("WRL_FILE", [](const ChartDefinition& d) { return d.wrlFileName; }),
+        WriteOnlyKey("CHART_TYPE",
+                     [](const ChartDefinition& d) { return FormatInteger(d.chartType); }),
+        WriteOnlyKey("CHART_SUB_TYPE",
+                     [](const ChartDefinition& d) { return FormatInteger(d.subChartType); }),
+        TextKey(
+            "TITLE", [](auto& d) -> auto& { return d.title; }),
+        DimensionKey(
+            "WIDTH", [](auto& d) -> auto& { return d.widthIndex; }),
+        DimensionKey(
+            "HEIGHT", [](auto& d) -> auto& { return d.heightIndex; }),
+        DimensionKey(
+            "DEPTH", [](auto& d) -> auto& { return d.depthIndex; }),
+        {"FONT", [](const ChartDefinition& d) { return d.ChartFont(); },
+         [](ChartDefinition& d, std::string_view value) {
+             d.fontIndex = value == "SANS" ? 1 : value == "TYPEWRITER" ? 2 : 0;
+         }},
+        ChartColorKey("BACKGROUND_COLOR", ChartColor::Background),
+        CheckKey(
+            "SHOW_LEGEND", [](auto& d) -> auto& { return d.showLegend; }),
+        TextKey(
+            "X_HEADER", [](auto& d) -> auto& { return d.xHeader; }),
+        TextKey(
+            "Y_HEADER", [](auto& d) -> auto& { return d.yHeader; }),
+        TextKey(
+            "Z_HEADER", [](auto& d) -> auto& { return d.zHeader; }),
+        CheckKey(
+            "USE_Y_THRESHOLD", [](auto& d) -> auto& { return d.useYThreshold; }),
+        WriteOnlyKey("Y_THRESHOLD",
+                     [](const ChartDefinition& d) { return FormatInteger(d.sliderPosition); }),
+        ChartColorKey("HEADER_FONT_COLOR", ChartColor::Header),
+        ChartColorKey("SCALE_FONT_COLOR", ChartColor::Scale),
+        ChartColorKey("TITLE_FONT_COLOR", ChartColor::Title),
+        // Both grid line colours are one setting.
+        {"GRID_LINE_COLOR",
+         [](const ChartDefinition& d) { return FormatInteger(d.ChartGridLineColor()); },
+         [](ChartDefinition& d, std::string_view value) {
+             IfValue(vrd::ColorValue(value), [&](std::int32_t c) {
+                 d.colors[static_cast<std::size_t>(ChartColor::GridLine)] = c;
+                 d.colors[static_cast<std::size_t>(ChartColor::TankFarmGridLine)] = c;
+             });
+         }},
+        CheckKey(
+            "SHOW_VERTICAL_LINES", [](auto& d) -> auto& { return d.showVerticalGrid; }),
+        CheckKey(
+            "SHOW_HORIZONTAL_LINES", [](auto& d) -> auto& { return d.showHorizontalGrid; }),
+    };
+    AddSurfaceKeys(keys, "PRIM_SURF", 0);
+    AddSurfaceKeys(keys, "SEC_SURF", 1);
+    return keys;
+}
+
+const std::vector<VrdKey>& DataKeys() {
+    static const std::vector<VrdKey> keys = MakeDataKeys();
+    return keys;
+}
+
+const std::vector<VrdKey>& GlobalKeys() {
+    static const std::vector<VrdKey> keys = MakeGlobalKeys();
+    return keys;
+}
 
 }  // namespace
 
@@ -325,16 +408,16 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
 
     w.Line("");
     w.Line("[DATA]");
-    for (const VrdKey& k : kDataKeys) {
-        if (k.writtenWhen == nullptr || k.writtenWhen(definition)) {
+    for (const VrdKey& k : DataKeys()) {
+        if (!k.writtenWhen || k.writtenWhen(definition)) {
             w.Key(k.key, k.write(definition));
         }
     }
 
     w.Line("");
     w.Line("[GLOBAL]");
-    for (const VrdKey& k : kGlobalKeys) {
-        if (k.writtenWhen == nullptr || k.writtenWhen(definition)) {
+    for (const VrdKey& k : GlobalKeys()) {
+        if (!k.writtenWhen || k.writtenWhen(definition)) {
             w.Key(k.key, k.write(definition));
         }
     }
@@ -365,11 +448,11 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
 }
 
 std::span<const VrdKey> VrdDataKeys() {
-    return kDataKeys;
+    return DataKeys();
 }
 
 std::span<const VrdKey> VrdGlobalKeys() {
-    return kGlobalKeys;
+    return GlobalKeys();
 }
 
 const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {

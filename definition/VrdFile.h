@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -52,12 +53,12 @@ bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
 // the data (row boxes, column breaks, the world file, the chart type and option, the threshold
 // slider) have no `read`: the wizard's reader handles them (wizard/VrdLoad).
 struct VrdKey {
-    std::string_view key;
-    std::string (*write)(const ChartDefinition& definition);
-    void (*read)(ChartDefinition& definition, std::string_view value) = nullptr;
+    std::string key;
+    std::function<std::string(const ChartDefinition& definition)> write;
+    std::function<void(ChartDefinition& definition, std::string_view value)> read;
     // A key added to the format later is written only when this says so, so that every other
-    // definition keeps its exact layout; null: always written.
-    bool (*writtenWhen)(const ChartDefinition& definition) = nullptr;
+    // definition keeps its exact layout; empty: always written.
+    std::function<bool(const ChartDefinition& definition)> writtenWhen = nullptr;
 };
 std::span<const VrdKey> VrdDataKeys();
 std::span<const VrdKey> VrdGlobalKeys();

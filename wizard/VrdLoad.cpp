@@ -89,7 +89,7 @@ class VrdReader {
 
   private:
     void DataKey(std::string_view key, std::string_view value) {
-        if (const VrdKey* k = FindVrdKey(VrdDataKeys(), key); k != nullptr && k->read != nullptr) {
+        if (const VrdKey* k = FindVrdKey(VrdDataKeys(), key); k != nullptr && k->read) {
             k->read(definition_.EditDefinition(), value);
         } else if (key == "START_DATA_AT") {
             RowBoxKey(RowBox::StartRow, value);
@@ -119,8 +119,7 @@ class VrdReader {
 
     void GlobalKey(std::string_view key, std::string_view value) {
         WizardDriver& d = definition_;
-        if (const VrdKey* k = FindVrdKey(VrdGlobalKeys(), key);
-            k != nullptr && k->read != nullptr) {
+        if (const VrdKey* k = FindVrdKey(VrdGlobalKeys(), key); k != nullptr && k->read) {
             k->read(d.EditDefinition(), value);
         } else if (key == "WRL_FILE") {
             WorldFileKey(value);
