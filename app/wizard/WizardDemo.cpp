@@ -2,6 +2,8 @@
 // the example data files, for looking at it and for the screenshots in docs/.
 //
 //   wizard-demo STEP [EXAMPLES-FOLDER]
+//
+// STEP "0-open" shows step 0 of a chart begun from a definition file.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER]\n";
         return 2;
     }
-    const int step = std::stoi(argv[1]);
+    const bool existing = std::string(argv[1]) == "0-open";
+    const int step = existing ? 0 : std::stoi(argv[1]);
     const QString examples =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("examples");
     const bool fixedWidth = step == 2;
@@ -87,9 +90,15 @@ int main(int argc, char** argv) {
 
     const QString data =
         examples + (fixedWidth ? QStringLiteral("/rainfall.prn") : QStringLiteral("/sales.csv"));
-    wizard->SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
+    const QString definition = examples + QStringLiteral("/column.vrd");
+    wizard->SetFileDialog([data, definition](QWidget*, const BrowseRequest& request) {
+        return request.filter.starts_with("VRD") ? definition : data;
+    });
     QTimer::singleShot(100, wizard, [&] {
-        wizard->InitWizard(true);
+        wizard->InitWizard(!existing);
+        if (existing) {
+            wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile1"))->click();
+        }
         wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
         ImportSettings& import = context.definition->Import();
         if (step >= 1) {
@@ -114,5 +123,7 @@ int main(int argc, char** argv) {
             wizard->SetStep(step, StepDirection::Back);
         }
     });
-    return app.exec();
+    const int result = app.exec();
+    delete wizard;  // before the program-wide objects it works on
+    return result;
 }
