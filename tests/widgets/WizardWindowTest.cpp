@@ -388,6 +388,8 @@ class WizardWindowTest : public QObject {
         Next();
         TypeRow(0, QStringLiteral("2"));
         TypeRow(1, QStringLiteral("3"));
+        TypeRow(2, QStringLiteral("13"));
+        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("013"));
         TypeRow(2, QStringLiteral("3"));
         QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("003"));
         prompt.messages.clear();
