@@ -7,6 +7,7 @@
 // Column by default) picks the chart of the attribute steps: 4 shows a Surface chart of the
 // terrain example.
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     QMainWindow window;
     QtUserPrompt prompt(&window);
     ProgramContext context(settings, prompt, (examples + QStringLiteral("/")).toStdString());
+    // The preview world goes to the temporary folder, not among the examples.
+    context.options.SetWorkingDirectory(QDir::tempPath().toStdString() + "/");
     Host host;
     window.setWindowTitle(QStringLiteral("Plotvane"));
     for (const char* menu : {"&File", "&View", "&Window", "&Help"}) {
