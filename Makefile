@@ -84,7 +84,13 @@ fuzz: deps
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BENCH_BUILD)/bench/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		case "$$b" in \
+			*bench_windows) xvfb-run -a -s "-screen 0 1600x1200x24" "$$b" || exit 1;; \
+			*) "$$b" || exit 1;; \
+		esac; \
+	done
 
 format:
 	find app data vrml charts wizard cli controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

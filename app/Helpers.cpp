@@ -7,7 +7,9 @@
 namespace plotvane {
 
 namespace {
-std::size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+std::size_t LastSeparator(std::string_view path) {
+    return path.find_last_of("/\\");
+}
 }  // namespace
 
 std::string FolderOf(std::string_view path) {
@@ -20,7 +22,9 @@ std::string FileNameOf(std::string_view path) {
     return pos == std::string_view::npos ? std::string(path) : std::string(path.substr(pos + 1));
 }
 
-std::string StemOf(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
+std::string StemOf(std::string_view name) {
+    return std::string(name.substr(0, name.find('.')));
+}
 
 std::string ExtensionOf(std::string_view name) {
     const auto pos = name.find('.');
@@ -43,7 +47,9 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
     return result;
 }
 
-std::string RemoveAll(std::string_view text, std::string_view find) { return ReplaceAll(text, find, {}); }
+std::string RemoveAll(std::string_view text, std::string_view find) {
+    return ReplaceAll(text, find, {});
+}
 
 bool ParseNumber(std::string_view text, double& value) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -69,8 +75,8 @@ bool ParseNumber(std::string_view text, double& value) {
         return false;
     }
     double parsed = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed,
-                                           std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
         return false;
     }

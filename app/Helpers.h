@@ -21,7 +21,9 @@ std::string ExtensionOf(std::string_view name);
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
 std::string RemoveAll(std::string_view text, std::string_view find);
 
-inline std::int16_t MaxInt(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
+inline std::int16_t MaxInt(std::int16_t a, std::int16_t b) {
+    return a > b ? a : b;
+}
 
 // The position of the entry whose text, read as a number, lies closest to `value`. Entries that
 // are not numbers are skipped; on equal distance the earlier entry wins. -1 when none qualifies.

@@ -8,7 +8,7 @@ namespace plotvane {
 inline constexpr const char* kAppName = "Plotvane";
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     virtual std::string Get(const std::string& app, const std::string& section,

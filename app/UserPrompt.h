@@ -13,7 +13,7 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 inline constexpr const char* kAppTitle = "Plotvane";
 
 class UserPrompt {
-public:
+  public:
     virtual ~UserPrompt() = default;
 
     virtual MsgAnswer ShowMessage(const std::string& text, const std::string& title, MsgIcon icon,

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/data/q1.sales.csv", "/data/", "q1.sales.csv", "q1", "sales.csv"},
                       PathCase{"C:\\Charts\\pie.vrd", "C:\\Charts\\", "pie.vrd", "pie", "vrd"},
                       PathCase{"C:\\in/out\\x.wrl", "C:\\in/out\\", "x.wrl", "x", "wrl"},
-                      PathCase{"/data/", "/data/", "", "", ""},
-                      PathCase{"", "", "", "", ""}));
+                      PathCase{"/data/", "/data/", "", "", ""}, PathCase{"", "", "", "", ""}));
 
 TEST(TextHelpers, ReplaceAllScansLeftToRightWithoutOverlap) {
     EXPECT_EQ(ReplaceAll("aaaa", "aa", "b"), "bb");
@@ -65,10 +64,10 @@ TEST(TextHelpers, ParseNumberAcceptsPlainDecimalsOnly) {
         double value;
     };
     const Case cases[] = {
-        {"12", true, 12},     {" -3.5 ", true, -3.5}, {"+4", true, 4},   {"1e3", true, 1000},
-        {".5", true, 0.5},    {"", false, 0},         {"abc", false, 0}, {"1,5", false, 0},
-        {"inf", false, 0},    {"nan", false, 0},      {"1e999", false, 0}, {"0x10", false, 0},
-        {"+-1", false, 0},    {"-", false, 0},        {"12a", false, 0},
+        {"12", true, 12},  {" -3.5 ", true, -3.5}, {"+4", true, 4},     {"1e3", true, 1000},
+        {".5", true, 0.5}, {"", false, 0},         {"abc", false, 0},   {"1,5", false, 0},
+        {"inf", false, 0}, {"nan", false, 0},      {"1e999", false, 0}, {"0x10", false, 0},
+        {"+-1", false, 0}, {"-", false, 0},        {"12a", false, 0},
     };
     for (const Case& c : cases) {
         double value = 0;

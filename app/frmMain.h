@@ -1,0 +1,131 @@
+// The main window: menus, tool bar, the chart windows in its work area, the recent charts and
+// the date and time in the status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/RecentFiles.h"
+#include "app/WizardHost.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace plotvane {
+
+struct ProgramContext;
+class frmDocument;
+
+class frmMain : public QMainWindow, public WizardHost {
+    Q_OBJECT
+
+  public:
+    explicit frmMain(ProgramContext& context, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // WizardHost
+    void AddNewView(const std::string& worldPath, const std::string& dataPath,
+                    const std::string& definitionPath) override;
+    std::string GetActiveViewDataName() const override;
+    std::string GetActiveViewVRDName() const override;
+    void WizardActiveChanged(bool active) override;
+
+    // The position (from 1) of the first chart window showing this definition (exact text), or
+    // -1.
+    int DoesViewExist(const QString& definitionPath) const;
+    void RemoveView(int position);
+    void DisableAllViews();
+    void EnableAllViews();
+    void ReadWorldHeader(const QString& worldPath, frmDocument& window);
+
+    // Lets the user pick a world file and displays it.
+    void OpenWRLFile();
+    // Displays a world in a chart window; asks whether to reload when one shows it already.
+    void DisplayWorld(const QString& worldPath);
+
+    // The chart windows in opening order.
+    const std::vector<frmDocument*>& Views() const { return views_; }
+    int ViewCount() const { return static_cast<int>(views_.size()); }
+    QMdiArea* WorkArea() const { return mdiArea_; }
+    bool WizardActive() const { return wizardActive_; }
+
+    // What the recent-file entries hand their command line to (the data path, a blank and the
+    // definition path). Without one the entries are listed but disabled.
+    void SetCommandLineHandler(std::function<void(const std::string&)> handler);
+
+    // Opens the manual at a page ("wizard-step-3.html"); the contents when empty. The wizard's
+    // helpRequested signal connects here.
+    void ShowHelpPage(const QString& page);
+
+    // The status bar's texts: "13-Dec-26" and "07:05 PM".
+    static QString MediumDate(const QDate& date);
+    static QString MediumTime(const QTime& time);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // One menu entry, and optionally its tool bar button.
+    struct Command {
+        QMenu* menu;
+        const char* name;  // the menu entry's object name
+        QString text;
+        QKeySequence shortcut;
+        std::function<void()> run;
+        const char* key = nullptr;  // the tool bar button's key, when it has one
+        const char* toolTip = nullptr;
+        QIcon icon = {};
+        bool offWhileWizard = false;
+    };
+    QAction* AddCommand(const Command& command);
+
+    void CreateMenus();
+    void CreateActions();
+    void CreateStatusBar();
+    void UpdateClock();
+    void UpdateChartCommands();
+    void LoadRecentFiles();
+    void ShowRecentFiles();
+    void AddRecentFile(const std::string& dataPath, const std::string& definitionPath);
+    void FillWindowMenu();
+    frmDocument* ActiveView() const;
+    QMdiSubWindow* SubWindowOf(frmDocument* view) const;
+    void ShowAbout();
+    void ShowQuickStart();
+    void GoToWebSite();
+
+    ProgramContext& context_;
+    RecentFiles recent_;
+    std::function<void(const std::string&)> commandLineHandler_;
+    std::vector<frmDocument*> views_;
+    bool wizardActive_ = false;
+
+    QMdiArea* mdiArea_;
+    QToolBar* tbToolBar_;
+    QMenu* fileMenu_;
+    QMenu* editMenu_;
+    QMenu* viewMenu_;
+    QMenu* windowMenu_;
+    QMenu* helpMenu_;
+    QAction* closeAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* refreshAction_ = nullptr;
+    QAction* recentSeparator_ = nullptr;  // before the recent entries
+    QAction* exitSeparator_ = nullptr;    // after them; stays hidden
+    std::vector<QAction*> recentActions_;
+    std::vector<QAction*> offWhileWizard_;
+    QLabel* datePanel_;
+    QLabel* timePanel_;
+    QTimer* clock_;
+};
+
+}  // namespace plotvane

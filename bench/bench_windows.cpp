@@ -1,0 +1,223 @@
+// The chart window's speed: opening a surface world (from AddNewView to the first frame drawn),
+// the frame time while the user orbits it at 1024 x 768, and `plotvane-cli snapshot` of the same
+// worlds for comparison. Needs an X server: make bench runs it under xvfb-run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <memory>
+
+#include "app/ProgramContext.h"
+#include "app/frmDocument.h"
+#include "app/frmMain.h"
+#include "app/viewer/WorldView.h"
+#include "tests/support/ScriptedPrompt.h"
+
+namespace plotvane {
+namespace {
+
+QTemporaryDir& Scratch() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A surface of n x n points over a 10 x 10 floor, shaped like the surface chart's worlds: the
+// header block, two viewpoints, the faces and the wire grid on the same coordinates.
+QString SurfaceWorld(int n) {
+    const QString path = Scratch().filePath(QStringLiteral("surface-%1.wrl").arg(n));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QTextStream out(&file);
+    const double w = 10, h = 5, d = 10;
+    out << "#VRML V2.0 utf8\r\n#BEGINSERIES\r\n#ENDSERIES\r\n#BEGINCOLORS\r\n#ENDCOLORS\r\n"
+        << "#TITLE=Surface\r\n#XHEADER=\r\n#YHEADER=\r\n#ZHEADER=\r\n\r\nGroup {\r\n children [\r\n"
+        << "  Viewpoint { position 22.5 12.99 22.5 orientation -0.246283 0.959114 0.139443 "
+           "1.06655 description \"Top front right view\" }\r\n"
+        << "  Viewpoint { position 5 3 30 description \"Front view\" }\r\n"
+        << "  Shape { appearance Appearance { material Material { diffuseColor 0.2 0.5 0.9 } }\r\n"
+        << "   geometry IndexedFaceSet { coord DEF SurfaceCoord Coordinate { point [\r\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const double x = w * j / (n - 1), z = d * i / (n - 1);
+            const double y = h * (0.5 + 0.25 * std::sin(x * 1.3) * std::cos(z * 0.9) +
+                                  0.2 * std::sin((x + z) * 0.4));
+            out << x << ' ' << y << ' ' << z << ",\r\n";
+        }
+    }
+    out << "   ] }\r\n   coordIndex [\r\n";
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = 0; j < n - 1; ++j) {
+            const int a = i * n + j, b = a + 1, c = a + n, e = c + 1;
+            out << a << ',' << c << ',' << b << ",-1," << b << ',' << c << ',' << e << ",-1,\r\n";
+        }
+    }
+    out << "   ] solid FALSE } }\r\n"
+        << "  Shape { appearance Appearance { material Material { diffuseColor 0 0 0 } }\r\n"
+        << "   geometry IndexedLineSet { coord USE SurfaceCoord coordIndex [\r\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            out << i * n + j << ',';
+        }
+        out << "-1,\r\n";
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            out << i * n + j << ',';
+        }
+        out << "-1,\r\n";
+    }
+    out << "   ] } }\r\n  Background { skyColor [1 1 1] }\r\n ]\r\n}\r\n";
+    return path;
+}
+
+// The program's objects on a settings store of its own.
+struct Program {
+    Program() : context(store, prompt, QDir::tempPath().toStdString()), window(context) {
+        window.resize(1280, 1000);
+        window.show();
+    }
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgramContext context;
+    frmMain window;
+};
+
+bool WaitForFrame(WorldView& view) {
+    QSignalSpy drawn(&view, &QOpenGLWidget::frameSwapped);
+    return drawn.wait(60000);
+}
+
+void BM_OpenChartWindow(benchmark::State& state) {
+    const std::string world = SurfaceWorld(static_cast<int>(state.range(0))).toStdString();
+    Program program;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        program.window.AddNewView(world, "MANUAL-WRL", world);
+        frmDocument* view = program.window.Views().back();
+        if (!WaitForFrame(*view->Viewer())) {
+            state.SkipWithError("no frame drawn");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        qobject_cast<QMdiSubWindow*>(view->parentWidget())->close();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenChartWindow)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// Drags across the view with the left button held, one frame per step.
+void Orbit(benchmark::State& state, WorldView& view) {
+    WaitForFrame(view);
+    if (view.size() != QSize(1024, 768)) {
+        state.SkipWithError("the viewer is not 1024 x 768");
+        return;
+    }
+    QPointF at(512, 384);
+    auto send = [&view](QEvent::Type type, QPointF position, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, position, view.mapToGlobal(position), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        at += QPointF((step++ % 40) < 20 ? 4 : -4, 0);
+        send(QEvent::MouseMove, at, Qt::LeftButton);
+        if (!WaitForFrame(view)) {
+            state.SkipWithError("no frame drawn");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// In a chart window, with the tool bar and the legend panel over the view.
+void BM_OrbitFrame(benchmark::State& state) {
+    const QString world = SurfaceWorld(static_cast<int>(state.range(0)));
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgOptions options(store, prompt, QDir::tempPath().toStdString());
+    frmDocument window(options);
+    window.show();
+    window.ReadWorldHeader(world);
+    window.SetWRLFile(world);
+    WorldView& view = *window.Viewer();
+    window.resize(window.size() + QSize(1024, 768) - view.size());
+    QCoreApplication::processEvents();
+    Orbit(state, view);
+}
+BENCHMARK(BM_OrbitFrame)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The view alone, for comparison: what the window adds to a frame.
+void BM_OrbitFrameViewOnly(benchmark::State& state) {
+    WorldView view;
+    view.resize(1024, 768);
+    view.show();
+    view.SetWorldLocation(SurfaceWorld(static_cast<int>(state.range(0))));
+    QCoreApplication::processEvents();
+    Orbit(state, view);
+}
+BENCHMARK(BM_OrbitFrameViewOnly)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+void BM_CliSnapshot(benchmark::State& state) {
+    const QString world = SurfaceWorld(static_cast<int>(state.range(0)));
+    const QString picture = Scratch().filePath(QStringLiteral("snapshot.png"));
+    for (auto _ : state) {
+        QProcess cli;
+        cli.start(QStringLiteral(PLOTVANE_CLI),
+                  {QStringLiteral("snapshot"), world, QStringLiteral("-o"), picture,
+                   QStringLiteral("--size"), QStringLiteral("1024x768")});
+        if (!cli.waitForFinished(120000) || cli.exitCode() != 0) {
+            state.SkipWithError("plotvane-cli snapshot failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CliSnapshot)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace plotvane
+
+int main(int argc, char** argv) {
+    plotvane::WorldView::PrepareSurfaceFormat();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
