@@ -24,6 +24,7 @@ namespace plotvane {
 
 struct ProgramContext;
 class frmDocument;
+class frmWizard;
 
 class frmMain : public QMainWindow, public WizardHost {
     Q_OBJECT
@@ -46,6 +47,13 @@ class frmMain : public QMainWindow, public WizardHost {
     void DisableAllViews();
     void EnableAllViews();
     void ReadWorldHeader(const QString& worldPath, frmDocument& window);
+
+    // "&New Chart - Open Data File" and "&Open Existing Chart": begin a chart in the wizard,
+    // new or from a definition file.
+    void OpenNewDoc();
+    void OpenOldDoc();
+    // The wizard window, made (hidden) on first use; it stays loaded until the program ends.
+    frmWizard& Wizard();
 
     // Lets the user pick a world file and displays it.
     void OpenWRLFile();
@@ -108,6 +116,7 @@ class frmMain : public QMainWindow, public WizardHost {
     std::function<void(const std::string&)> commandLineHandler_;
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
+    frmWizard* wizard_ = nullptr;
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;
