@@ -97,7 +97,7 @@ struct Program {
             }
         }
     }
-    frmWizard& Wizard() { return *window.Wizard(); }
+    frmWizard& Wizard() { return window.Wizard(); }
 
     testing::MemorySettings store;
     testing::ScriptedPrompt prompt;

@@ -796,7 +796,7 @@ class MainWindowWizardTest : public QObject {
     std::unique_ptr<frmMain> main;
     std::string out;
 
-    frmWizard& Wizard() const { return *main->Wizard(); }
+    frmWizard& Wizard() const { return main->Wizard(); }
     template <typename T>
     T* Find(const QString& name) const {
         return Wizard().findChild<T*>(name);
@@ -819,7 +819,7 @@ class MainWindowWizardTest : public QObject {
 
     // "New", the sales example as a column chart, on to Finish.
     void MakeSalesChart() {
-        main->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+        main->findChild<QAction*>(QStringLiteral("mnuNewChart"))->trigger();
         QVERIFY(Wizard().isVisible());
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
