@@ -15,11 +15,11 @@
 #include <fstream>
 
 #include "app/ChartWindowGeometry.h"
-#include "base/ProgOptions.h"
 #include "app/WorldHeader.h"
-#include "viewer/WorldView.h"
+#include "base/ProgOptions.h"
 #include "controls/ControlFactory.h"
 #include "controls/marquel/LegendList.h"
+#include "viewer/WorldView.h"
 
 namespace plotvane {
 

@@ -23,13 +23,14 @@
 #include "app/ChartWindowGeometry.h"
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
-#include "base/Helpers.h"
-#include "wizard/ProgramContext.h"
-#include "base/UserPrompt.h"
 #include "app/frmAbout.h"
 #include "app/frmDocument.h"
 #include "app/frmQuickStart.h"
+#include "app/wizard/frmWizard.h"
+#include "base/Helpers.h"
+#include "base/UserPrompt.h"
 #include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
 
 #ifndef PLOTVANE_WEB_SITE
 #define PLOTVANE_WEB_SITE ""
@@ -71,7 +72,7 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 
     CreateMenus();
     CreateActions();
-    CreateWizard();
+    CreateStepButtons();
     CreateStatusBar();
     LoadRecentFiles();
     UpdateChartCommands();
@@ -82,7 +83,16 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
     }
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The wizard goes first, with its child window, while the main window can still take note.
+    if (wizard_ != nullptr) {
+        if (QWidget* frame = wizard_->parentWidget()) {
+            delete frame;
+        } else {
+            delete wizard_;
+        }
+    }
+}
 
 void frmMain::CreateMenus() {
     menuBar()->setAccessibleName(tr("Menu bar"));
@@ -128,6 +138,12 @@ void frmMain::CreateActions() {
     QIcon openWorld(QStringLiteral(":/icons/openwrl.png"));
     QIcon help(QStringLiteral(":/icons/help.png"));
 
+    AddCommand({fileMenu_, "mnuNewChart", tr("&New Chart - Open Data File"),
+                QKeySequence(tr("Ctrl+N")), [this] { OpenNewDoc(); }, "New",
+                "New Chart - Open Data File", QIcon(frmWizard::StepPicture(0, true))});
+    AddCommand({fileMenu_, "mnuOpenChart", tr("&Open Existing Chart"), QKeySequence(tr("Ctrl+O")),
+                [this] { OpenOldDoc(); }, "Open", "Open Existing Chart",
+                QIcon(frmWizard::StepPicture(0, false))});
     AddCommand({fileMenu_, "mnuOpenWRL", tr("Display &Existing Chart"), QKeySequence(tr("Ctrl+E")),
                 [this] { OpenWRLFile(); }, "OpenWRL", "Display Existing Chart", openWorld, true});
     closeAction_ = AddCommand({fileMenu_, "mnuClose", tr("&Close"), {}, [this] {
@@ -240,7 +256,8 @@ void frmMain::UpdateClock() {
 
 void frmMain::UpdateChartCommands() {
     const bool any = !views_.empty();
-    closeAction_->setEnabled(any);
+    // "&Close" closes the wizard as well as chart windows.
+    closeAction_->setEnabled(any || (wizard_ != nullptr && wizard_->IsActive()));
     copyAction_->setEnabled(any);
     refreshAction_->setEnabled(any);
 }
@@ -374,6 +391,30 @@ void frmMain::WizardActiveChanged(bool active) {
     } else {
         EnableAllViews();
     }
+    UpdateChartCommands();
+}
+
+// ---- the wizard
+
+frmWizard& frmMain::Wizard() {
+    if (wizard_ == nullptr) {
+        wizard_ = new frmWizard(context_, *this);
+        wizard_->PlaceOn(*mdiArea_);
+        connect(wizard_, &frmWizard::helpRequested, this, &frmMain::ShowHelpPage);
+    }
+    return *wizard_;
+}
+
+void frmMain::OpenNewDoc() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Wizard().InitWizard(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::OpenOldDoc() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Wizard().InitWizard(false);
+    QApplication::restoreOverrideCursor();
 }
 
 void frmMain::OpenWRLFile() {

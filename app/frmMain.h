@@ -48,6 +48,13 @@ class frmMain : public QMainWindow, public WizardHost {
     void EnableAllViews();
     void ReadWorldHeader(const QString& worldPath, frmDocument& window);
 
+    // "&New Chart - Open Data File" and "&Open Existing Chart": begin a chart in the wizard,
+    // new or from a definition file.
+    void OpenNewDoc();
+    void OpenOldDoc();
+    // The wizard window, made (hidden) on first use; it stays loaded until the program ends.
+    frmWizard& Wizard();
+
     // Lets the user pick a world file and displays it.
     void OpenWRLFile();
     // Displays a world in a chart window; asks whether to reload when one shows it already.
@@ -71,12 +78,7 @@ class frmMain : public QMainWindow, public WizardHost {
     static QString MediumDate(const QDate& date);
     static QString MediumTime(const QTime& time);
 
-    // ---- The wizard (frmMainWizard.cpp) ----
-    frmWizard* Wizard() const { return wizard_; }
-    // "&New Chart - Open Data File" and "&Open Existing Chart": the wizard for a new chart or for
-    // an existing definition.
-    void OpenNewDoc();
-    void OpenOldDoc();
+    // ---- The step buttons (frmMainWizard.cpp) ----
     // The step buttons of the tool bar: 1 "Define Data", 5 "Select Chart", 7 "Map Data to Chart
     // Attributes", 10 "Preview of the chart", 11 "Finish step".
     void ToolbarSetStep(int step);
@@ -119,6 +121,7 @@ class frmMain : public QMainWindow, public WizardHost {
     std::function<void(const std::string&)> commandLineHandler_;
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
+    frmWizard* wizard_ = nullptr;
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;
@@ -138,9 +141,8 @@ class frmMain : public QMainWindow, public WizardHost {
     QLabel* timePanel_;
     QTimer* clock_;
 
-    // The wizard (frmMainWizard.cpp): made once, shown as a child window while a chart is made.
-    void CreateWizard();
-    frmWizard* wizard_ = nullptr;
+    // The step buttons and the wizard made with the window (frmMainWizard.cpp).
+    void CreateStepButtons();
     // Cut first when the window goes, before the chart windows it looks at.
     struct ScopedConnection {
         QMetaObject::Connection connection;

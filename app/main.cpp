@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QIcon>
 
-#include "base/ProgOptions.h"
-#include "wizard/ProgramContext.h"
 #include "app/frmMain.h"
 #include "app/qt/QtSettingsStore.h"
 #include "app/qt/QtUserPrompt.h"
+#include "base/ProgOptions.h"
 #include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
 
 int main(int argc, char** argv) {
     plotvane::WorldView::PrepareSurfaceFormat();

@@ -17,11 +17,11 @@
 #include <cmath>
 #include <memory>
 
-#include "wizard/ProgramContext.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
-#include "viewer/WorldView.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
 
 namespace plotvane {
 namespace {

@@ -18,13 +18,13 @@
 #include <string>
 #include <tuple>
 
-#include "wizard/ProgramContext.h"
-#include "base/SettingsStore.h"
-#include "base/UserPrompt.h"
 #include "app/WizardHost.h"
 #include "app/wizard/frmWizard.h"
+#include "base/SettingsStore.h"
+#include "base/UserPrompt.h"
 #include "data/FileOp.h"
 #include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include <cmath>
 #include <memory>
 
-#include "wizard/ProgramContext.h"
 #include "app/frmMain.h"
-#include "viewer/WorldView.h"
 #include "app/wizard/frmWizard.h"
-#include "wizard/ImportPipeline.h"
-#include "tests/support/ScriptedPrompt.h"
 #include "definition/ChartCatalog.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "viewer/WorldView.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {
@@ -97,7 +97,7 @@ struct Program {
             }
         }
     }
-    frmWizard& Wizard() { return *window.Wizard(); }
+    frmWizard& Wizard() { return window.Wizard(); }
 
     testing::MemorySettings store;
     testing::ScriptedPrompt prompt;

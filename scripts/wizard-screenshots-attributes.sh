@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the wizard's steps 7-11 for a Column chart (sales example) and a Surface chart
 # (terrain example) at 100 % and 200 %, taken under Xvfb, into
-# docs/screenshots/wizard-step-N-column-100.png and so on. Run from the repository root after
+# docs/screenshots/wizard-step-N-column-100.png and so on; the 100 % pictures also into
+# docs/manual/pictures/ for the manual's step pages. Run from the repository root after
 # building wizard-demo:  scripts/wizard-screenshots-attributes.sh [path/to/wizard-demo]
 set -euo pipefail
 demo=${1:-build/app/wizard/wizard-demo}
 xshot=${XSHOT:-/work/shared/tools/xshot}
 out=docs/screenshots
-mkdir -p "$out"
+mkdir -p "$out" docs/manual/pictures
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config"
@@ -24,5 +25,7 @@ for chart in column:1 surface:4; do
                 -strip "$shot"
             echo "$shot"
         done
+        # The manual shows the 100 % picture of each step.
+        cp "$out/wizard-step-$step-$name-100.png" docs/manual/pictures/
     done
 done

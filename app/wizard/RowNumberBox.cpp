@@ -15,11 +15,7 @@ RowNumberBox::RowNumberBox(QWidget* parent) : QAbstractSpinBox(parent) {
 
 void RowNumberBox::SetRowText(const QString& text) {
     if (lineEdit()->text() != text) {
-        const bool selected = lineEdit()->hasSelectedText();
         lineEdit()->setText(text);
-        if (selected) {
-            lineEdit()->selectAll();
-        }
     }
 }
 

@@ -3,9 +3,11 @@
 //
 //   wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]
 //
-// CHART-TYPE (a number, 1 Column by default) picks the chart of the attribute steps: 4 shows a
-// Surface chart of the terrain example.
+// STEP "0-open" shows step 0 of a chart begun from a definition file. CHART-TYPE (a number, 1
+// Column by default) picks the chart of the attribute steps: 4 shows a Surface chart of the
+// terrain example.
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -17,14 +19,14 @@
 #include <string>
 #include <tuple>
 
-#include "wizard/ProgramContext.h"
-#include "base/SettingsStore.h"
 #include "app/WizardHost.h"
 #include "app/qt/QtUserPrompt.h"
-#include "viewer/WorldView.h"
 #include "app/wizard/frmWizard.h"
-#include "wizard/ImportPipeline.h"
+#include "base/SettingsStore.h"
 #include "definition/ChartCatalog.h"
+#include "viewer/WorldView.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace {
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]\n";
         return 2;
     }
-    const int step = std::stoi(argv[1]);
+    const bool existing = std::string(argv[1]) == "0-open";
+    const int step = existing ? 0 : std::stoi(argv[1]);
     const QString examples =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("examples");
     const bool fixedWidth = step == 2;
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
     QMainWindow window;
     QtUserPrompt prompt(&window);
     ProgramContext context(settings, prompt, (examples + QStringLiteral("/")).toStdString());
+    // The preview world goes to the temporary folder, not among the examples.
+    context.options.SetWorkingDirectory(QDir::tempPath().toStdString() + "/");
     Host host;
     window.setWindowTitle(QStringLiteral("Plotvane"));
     for (const char* menu : {"&File", "&View", "&Window", "&Help"}) {
@@ -91,13 +96,18 @@ int main(int argc, char** argv) {
     wizard->PlaceOn(*area);
     window.show();
 
-    const QString data =
-        examples + (fixedWidth         ? QStringLiteral("/rainfall.prn")
-                    : chartType == 4 ? QStringLiteral("/terrain.txt")
-                                     : QStringLiteral("/sales.csv"));
-    wizard->SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
+    const QString data = examples + (fixedWidth       ? QStringLiteral("/rainfall.prn")
+                                     : chartType == 4 ? QStringLiteral("/terrain.txt")
+                                                      : QStringLiteral("/sales.csv"));
+    const QString definition = examples + QStringLiteral("/column.vrd");
+    wizard->SetFileDialog([data, definition](QWidget*, const BrowseRequest& request) {
+        return request.filter.starts_with("VRD") ? definition : data;
+    });
     QTimer::singleShot(100, wizard, [&] {
-        wizard->InitWizard(true);
+        wizard->InitWizard(!existing);
+        if (existing) {
+            wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile1"))->click();
+        }
         wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
         ImportSettings& import = context.definition->Import();
         if (step >= 1) {
@@ -125,5 +135,7 @@ int main(int argc, char** argv) {
             wizard->SetStep(step, StepDirection::Back);
         }
     });
-    return app.exec();
+    const int result = app.exec();
+    delete wizard;  // before the program-wide objects it works on
+    return result;
 }

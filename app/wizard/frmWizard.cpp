@@ -24,22 +24,26 @@
 
 #include <algorithm>
 
-#include "wizard/ProgramContext.h"
-#include "base/UserPrompt.h"
 #include "app/WizardHost.h"
 #include "app/wizard/DataGridModel.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/RowNumberBox.h"
+#include "base/UserPrompt.h"
 #include "controls/ControlFactory.h"
 #include "controls/strandel/AllignText.h"
 #include "controls/tessaro/Tessaro.h"
-#include "wizard/ImportPipeline.h"
 #include "definition/ChartCatalog.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitWizardResources() {
-    Q_INIT_RESOURCE(wizard);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(wizard);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 namespace plotvane {
@@ -202,8 +206,10 @@ QMdiSubWindow* frmWizard::PlaceOn(QMdiArea& area) {
     subWindow_ =
         area.addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     subWindow_->setOption(QMdiSubWindow::RubberBandResize, false);
-    // Closing the child window only hides the wizard: it stays loaded for the next chart.
+    // Closing the child window only hides the wizard: it stays loaded for the next chart. Until
+    // a chart begins it stays hidden.
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subWindow_->hide();
     subWindow_->setFixedSize(kFrameWidth, kFrameHeight);
     subWindow_->setWindowIcon(QIcon(StepPicturePath(0, true)));
     area_ = &area;
@@ -215,6 +221,11 @@ void frmWizard::Place() {
     if (subWindow_ != nullptr && area_ != nullptr) {
         subWindow_->move(std::max(0, (area_->viewport()->width() - kFrameWidth) / 2), kTopOffset);
     }
+}
+
+QPixmap frmWizard::StepPicture(int step, bool isNew) {
+    InitWizardResources();
+    return QPixmap(StepPicturePath(step, isNew));
 }
 
 // ---- Building ----
@@ -844,8 +855,7 @@ void frmWizard::ShowStepPanel() {
     for (int s = 0; s < kStepCount; ++s) {
         panel_[static_cast<std::size_t>(s)]->setEnabled(s == step);
     }
-    const QPixmap picture(StepPicturePath(step, isNew));
-    stepPicture_[static_cast<std::size_t>(step)]->setPixmap(picture);
+    stepPicture_[static_cast<std::size_t>(step)]->setPixmap(StepPicture(step, isNew));
     setWindowTitle(Text(flow_.WindowTitle()));
     cmdBack_->setEnabled(step != 0);
     cmdNext_->setEnabled(step != kFinishStep);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -82,6 +83,13 @@ class frmWizard : public QWidget {
     QString dataFile() const { return {}; }
     QString WRLFile() const { return {}; }
     void PrintSelf(int copies) { Q_UNUSED(copies); }
+
+    // True from InitWizard until the wizard finishes, is cancelled on step 0 or is closed.
+    bool IsActive() const { return active_; }
+
+    // The picture of a step (step 0: new or existing chart), also for the main window's New and
+    // Open commands.
+    static QPixmap StepPicture(int step, bool isNew);
 
     // The manual page of the current step, e.g. "wizard-step-3.html".
     QString HelpPage() const;

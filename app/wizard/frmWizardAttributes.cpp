@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
 #include "wizard/ProgramContext.h"
-#include "app/wizard/frmWizard.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {
@@ -228,7 +228,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
     for (int j = 0; j < kSeriesSwatchCount; ++j) {
         QFrame* swatch = NewSwatch(swatchColumn_, kSwatchWidth, 10);
         Name(swatch, QStringLiteral("shpSeriesColor%1").arg(j),
-             QStringLiteral("Colour of row %1 of the list").arg(j + 1));
+             QStringLiteral("Color of list row %1").arg(j + 1));
         swatch->hide();
         shpSeriesColor_[static_cast<std::size_t>(j)] = swatch;
     }

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "wizard/ProgramContext.h"
 #include "app/WizardHost.h"
+#include "app/wizard/frmWizard.h"
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
-#include "app/wizard/frmWizard.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 namespace plotvane {

@@ -26,18 +26,18 @@
 #include <string>
 #include <vector>
 
-#include "wizard/ProgramContext.h"
 #include "app/WizardHost.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
-#include "viewer/WorldScene.h"
-#include "viewer/WorldView.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/frmWizard.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "tests/widgets/WidgetTestSupport.h"
-#include "definition/ChartCatalog.h"
+#include "viewer/WorldScene.h"
+#include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
@@ -796,7 +796,7 @@ class MainWindowWizardTest : public QObject {
     std::unique_ptr<frmMain> main;
     std::string out;
 
-    frmWizard& Wizard() const { return *main->Wizard(); }
+    frmWizard& Wizard() const { return main->Wizard(); }
     template <typename T>
     T* Find(const QString& name) const {
         return Wizard().findChild<T*>(name);
@@ -819,7 +819,7 @@ class MainWindowWizardTest : public QObject {
 
     // "New", the sales example as a column chart, on to Finish.
     void MakeSalesChart() {
-        main->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+        main->findChild<QAction*>(QStringLiteral("mnuNewChart"))->trigger();
         QVERIFY(Wizard().isVisible());
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();

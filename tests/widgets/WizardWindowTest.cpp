@@ -15,21 +15,23 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "wizard/ProgramContext.h"
 #include "app/WizardHost.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/frmWizard.h"
 #include "controls/strandel/AllignText.h"
 #include "controls/tessaro/Tessaro.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "tests/widgets/WidgetTestSupport.h"
-#include "definition/ChartCatalog.h"
+#include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
@@ -386,6 +388,8 @@ class WizardWindowTest : public QObject {
         Next();
         TypeRow(0, QStringLiteral("2"));
         TypeRow(1, QStringLiteral("3"));
+        TypeRow(2, QStringLiteral("13"));
+        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("013"));
         TypeRow(2, QStringLiteral("3"));
         QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("003"));
         prompt.messages.clear();
@@ -426,6 +430,26 @@ class WizardWindowTest : public QObject {
         QCOMPARE(Find<QCheckBox>(QStringLiteral("chkSplitData"))->isChecked(), split);
         Next();
         QCOMPARE(GridRows(0), shown);
+    }
+
+    // Reading the file for the preview shows the busy pointer and lets the window draw.
+    void busyPointerWhileReading() {
+        PickDataFile("many.csv", ManyRows(3000));
+        Next();
+        Spin(0, 1);
+        std::vector<bool> busy;
+        const std::function<void()> pump = context->keepResponsive;
+        QVERIFY(pump);
+        context->keepResponsive = [&] {
+            busy.push_back(QApplication::overrideCursor() != nullptr &&
+                           QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            pump();
+        };
+        Next();
+        QCOMPARE(wizard->CurStep(), 3);
+        QVERIFY(busy.size() >= 3000 / 256);
+        QVERIFY(std::all_of(busy.begin(), busy.end(), [](bool on) { return on; }));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void recordLimitQuestionRefusesOnNo() {

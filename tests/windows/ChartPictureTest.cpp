@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "base/ProgOptions.h"
 #include "app/frmDocument.h"
-#include "viewer/WorldView.h"
+#include "base/ProgOptions.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/viewer/PictureProbe.h"
+#include "viewer/WorldView.h"
 
 namespace plotvane {
 

@@ -21,13 +21,14 @@
 #include <memory>
 
 #include "app/HelpWindow.h"
-#include "wizard/ProgramContext.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
 #include "app/frmQuickStart.h"
-#include "viewer/WorldView.h"
+#include "app/wizard/frmWizard.h"
 #include "controls/marquel/LegendList.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
 
 namespace plotvane {
 
@@ -121,6 +122,7 @@ class MainWindowTest : public QObject {
     void chartWindowWidthFollowsTheMainWindow();
     void chartCommandsFollowTheChartWindows();
     void activeViewNamesAndWizardState();
+    void newAndOpenChartStartTheWizard();
     void statusBarShowsDateAndTime();
     void quitQuestion_data();
     void quitQuestion();
@@ -489,6 +491,42 @@ void MainWindowTest::activeViewNamesAndWizardState() {
     QVERIFY(program.Action("mnuOpenWRL")->isEnabled());
     QVERIFY(program.Action("mnuAbout")->isEnabled());
     QVERIFY(program.View(1)->parentWidget()->isEnabled());
+}
+
+// "&New Chart - Open Data File" and "&Open Existing Chart" begin a chart in the one wizard
+// window; while it is active the wizard-active menu states hold and "&Close" closes it.
+void MainWindowTest::newAndOpenChartStartTheWizard() {
+    Program program(*store_);
+    QAction* newChart = program.Action("mnuNewChart");
+    QAction* openChart = program.Action("mnuOpenChart");
+    QAction* close = program.Action("mnuClose");
+    QCOMPARE(newChart->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(openChart->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QVERIFY(program.Main().findChild<QWidget*>(QStringLiteral("New")) != nullptr);
+    QVERIFY(program.Main().findChild<QWidget*>(QStringLiteral("Open")) != nullptr);
+    QVERIFY(!close->isEnabled());
+
+    newChart->trigger();
+    frmWizard& wizard = program.Main().Wizard();
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Plotvane - Step 1 : Select Data File"));
+    QVERIFY(program.Main().WizardActive());
+    QVERIFY(!program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(!program.Action("mnuAbout")->isEnabled());
+    QVERIFY(close->isEnabled());
+
+    close->trigger();
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(!program.Main().WizardActive());
+    QVERIFY(program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(!close->isEnabled());
+
+    openChart->trigger();
+    QCOMPARE(&program.Main().Wizard(), &wizard);  // the same window, loaded once
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.windowTitle(),
+             QStringLiteral("Plotvane - Step 1 : Select Chart Definition File"));
+    QCOMPARE(program.Main().WorkArea()->subWindowList().size(), 1);
 }
 
 void MainWindowTest::statusBarShowsDateAndTime() {
