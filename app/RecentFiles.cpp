@@ -46,7 +46,14 @@ std::string RecentFiles::CommandLineFor(int index) const {
     if (index < 0 || index >= kSlots || entries_[index].empty()) {
         return {};
     }
-    return store_.Get(kAppName, kSection, entries_[index], "") + " " + entries_[index];
+    return DataPathFor(index) + " " + entries_[index];
+}
+
+std::string RecentFiles::DataPathFor(int index) const {
+    if (index < 0 || index >= kSlots || entries_[index].empty()) {
+        return {};
+    }
+    return store_.Get(kAppName, kSection, entries_[index], "");
 }
 
 }  // namespace plotvane

@@ -30,6 +30,8 @@ class RecentFiles {
     // What choosing an entry hands to the command line: the data path, a blank and the
     // definition path. "" for an unused entry.
     std::string CommandLineFor(int index) const;
+    // The data file recorded with entry `index`; "" for an unused entry or none recorded.
+    std::string DataPathFor(int index) const;
 
   private:
     SettingsStore& store_;

@@ -158,12 +158,7 @@ void frmMain::CreateActions() {
         QAction* entry = fileMenu_->addAction(QString());
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
         entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, [this, i] {
-            const std::string line = recent_.CommandLineFor(i);
-            if (!line.empty() && commandLineHandler_) {
-                commandLineHandler_(line);
-            }
-        });
+        connect(entry, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
         recentActions_.push_back(entry);
     }
     exitSeparator_ = fileMenu_->addSeparator();
@@ -472,6 +467,23 @@ void frmMain::SetCommandLineHandler(std::function<void(const std::string&)> hand
     ShowRecentFiles();
 }
 
+void frmMain::OpenRecentFile(int index) {
+    const std::string definition = recent_.Entries()[static_cast<std::size_t>(index)];
+    if (definition.empty()) {
+        return;
+    }
+    if (commandLineHandler_) {
+        commandLineHandler_(recent_.CommandLineFor(index));
+        return;
+    }
+    // Until a command-line handler is installed, the chart opens straight in the wizard with the
+    // data file recorded beside its definition.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Wizard().InitWizardCmdLine(QString::fromStdString(recent_.DataPathFor(index)),
+                               QString::fromStdString(definition), false);
+    QApplication::restoreOverrideCursor();
+}
+
 void frmMain::LoadRecentFiles() {
     recent_.Load();
     ShowRecentFiles();
@@ -489,7 +501,6 @@ void frmMain::ShowRecentFiles() {
         entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(Escaped(path)));
         entry->setData(path);
         entry->setVisible(!path.isEmpty());
-        entry->setEnabled(static_cast<bool>(commandLineHandler_));
     }
 }
 

@@ -67,7 +67,7 @@ class frmMain : public QMainWindow, public WizardHost {
     bool WizardActive() const { return wizardActive_; }
 
     // What the recent-file entries hand their command line to (the data path, a blank and the
-    // definition path). Without one the entries are listed but disabled.
+    // definition path). Without one an entry opens its chart in the wizard directly.
     void SetCommandLineHandler(std::function<void(const std::string&)> handler);
 
     // Opens the manual at a page ("wizard-step-3.html"); the contents when empty. The wizard's
@@ -107,6 +107,7 @@ class frmMain : public QMainWindow, public WizardHost {
     void UpdateClock();
     void UpdateChartCommands();
     void LoadRecentFiles();
+    void OpenRecentFile(int index);
     void ShowRecentFiles();
     void AddRecentFile(const std::string& dataPath, const std::string& definitionPath);
     void FillWindowMenu();

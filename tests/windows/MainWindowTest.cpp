@@ -221,14 +221,17 @@ void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
              (QStringList{"/charts/C.VRD", "/charts/c.vrd", "/charts/e.vrd", "/charts/d.vrd"}));
     QCOMPARE(program.Main().ViewCount(), 7);
 
-    // Without a command-line handler the entries are listed but cannot be chosen; with one, an
-    // entry hands over the data path, a blank and the definition path.
+    // Without a command-line handler an entry begins its chart in the wizard with the data file
+    // recorded beside it; with one, it hands over the data path, a blank and the definition path.
     QAction* first = program.Action("mnuRecent0");
-    QVERIFY(!first->isEnabled());
+    QVERIFY(first->isEnabled());
+    program.Action("mnuRecent1")->trigger();
+    const WizardFlow& flow = program.Main().Wizard().Flow();
+    QCOMPARE(flow.NameBox(0) + flow.FolderLabel(0), std::string("c.csv/data/"));
+    QCOMPARE(flow.NameBox(1) + flow.FolderLabel(1), std::string("c.vrd/charts/"));
     QStringList handed;
     program.Main().SetCommandLineHandler(
         [&handed](const std::string& line) { handed << QString::fromStdString(line); });
-    QVERIFY(first->isEnabled());
     program.Action("mnuRecent1")->trigger();
     QCOMPARE(handed, QStringList{"/data/c.csv /charts/c.vrd"});
     QCOMPARE(first->text(), QStringLiteral("&1 /charts/C.VRD"));
