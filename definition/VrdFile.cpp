@@ -48,8 +48,6 @@ class VrdWriter {
         Put(kCrLf);
     }
     void Key(std::string_view key, std::int64_t value) { Key(key, FormatInteger(value)); }
-    // Transparency and glow: the shortest plain form, "0.5", "1", "-1".
-    void Fraction(std::string_view key, float value) { Key(key, FormatPlain(value)); }
 
   private:
     void Put(std::string_view text) {
@@ -427,11 +425,9 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
     for (int i = 1; i <= definition.SeriesEntryCount(); ++i) {
         const SeriesAttributes& entry = definition.SeriesEntry(i);
         w.Key("INDEX", i);
-        w.Key("NAME", entry.name);
-        w.Key("DESCRIPTION", entry.description);
-        w.Key("COLOR", entry.color);
-        w.Fraction("TRANSPARENCY", entry.transparency);
-        w.Fraction("GLOW", entry.glow);
+        for (const VrdSeriesKey& k : VrdSeriesKeys()) {
+            w.Key(k.key, k.write(entry));
+        }
     }
 
     w.Line("");
@@ -453,6 +449,29 @@ std::span<const VrdKey> VrdDataKeys() {
 
 std::span<const VrdKey> VrdGlobalKeys() {
     return GlobalKeys();
+}
+
+std::span<const VrdSeriesKey> VrdSeriesKeys() {
+    // Transparency and glow are written in the shortest plain form: "0.5", "1", "-1".
+    static const std::vector<VrdSeriesKey> keys{
+        {"NAME", [](const SeriesAttributes& e) { return e.name; },
+         [](SeriesAttributes& e, std::string_view value) { e.name = std::string(value); }},
+        {"DESCRIPTION", [](const SeriesAttributes& e) { return e.description; },
+         [](SeriesAttributes& e, std::string_view value) { e.description = std::string(value); }},
+        {"COLOR", [](const SeriesAttributes& e) { return FormatInteger(e.color); },
+         [](SeriesAttributes& e, std::string_view value) {
+             IfValue(vrd::ColorValue(value), [&](std::int32_t c) { e.color = c; });
+         }},
+        {"TRANSPARENCY", [](const SeriesAttributes& e) { return FormatPlain(e.transparency); },
+         [](SeriesAttributes& e, std::string_view value) {
+             IfValue(vrd::FractionValue(value), [&](float f) { e.transparency = f; });
+         }},
+        {"GLOW", [](const SeriesAttributes& e) { return FormatPlain(e.glow); },
+         [](SeriesAttributes& e, std::string_view value) {
+             IfValue(vrd::FractionValue(value), [&](float f) { e.glow = f; });
+         }},
+    };
+    return keys;
 }
 
 const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {

@@ -20,6 +20,7 @@ namespace plotvane {
 class SettingsStore;
 class UserPrompt;
 struct ChartDefinition;
+struct SeriesAttributes;
 
 // The settings section that maps a definition file's path to its data file's path.
 inline constexpr const char* kDataFileSection = "DataFile";
@@ -64,6 +65,15 @@ std::span<const VrdKey> VrdDataKeys();
 std::span<const VrdKey> VrdGlobalKeys();
 // The key `key` of `keys`; null when there is none.
 const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key);
+
+// One KEY=value line of a "[SERIES]" entry after its "INDEX" line, in the order written. Naming
+// the entry also renames the series in the data; the wizard's reader does that beside `read`.
+struct VrdSeriesKey {
+    std::string key;
+    std::function<std::string(const SeriesAttributes& entry)> write;
+    std::function<void(SeriesAttributes& entry, std::string_view value)> read;
+};
+std::span<const VrdSeriesKey> VrdSeriesKeys();
 
 // Checks a definition file name for reading (isSave false) or writing (true); trims blanks from
 // `path` first. A name must end in ".vrd" in any case and hold no "*". Writing over an existing

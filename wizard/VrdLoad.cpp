@@ -22,9 +22,7 @@ namespace plotvane {
 namespace {
 
 using vrd::CheckValue;
-using vrd::ColorValue;
 using vrd::ColumnBreak;
-using vrd::FractionValue;
 using vrd::Integer;
 
 template <typename T, typename Apply>
@@ -169,22 +167,18 @@ class VrdReader {
             return;
         }
         SeriesAttributes& entry = d.SeriesEntry(seriesEntry_);
+        for (const VrdSeriesKey& k : VrdSeriesKeys()) {
+            if (k.key == key) {
+                k.read(entry, value);
+            }
+        }
         if (key == "NAME") {
-            entry.name = std::string(value);
             if (d.ChartOrientation() == 1) {
                 context_.primary.SetColumnNameAt(seriesEntry_, entry.name);
             } else {
                 context_.primary.SetRowNameAt(seriesEntry_, entry.name);
             }
             d.AddSeriesListItem(entry.name);
-        } else if (key == "DESCRIPTION") {
-            entry.description = std::string(value);
-        } else if (key == "COLOR") {
-            IfValue(ColorValue(value), [&](std::int32_t c) { entry.color = c; });
-        } else if (key == "TRANSPARENCY") {
-            IfValue(FractionValue(value), [&](float f) { entry.transparency = f; });
-        } else if (key == "GLOW") {
-            IfValue(FractionValue(value), [&](float f) { entry.glow = f; });
         }
     }
 
