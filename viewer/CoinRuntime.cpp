@@ -47,6 +47,10 @@ void EnsureCoin() {
         setenv("COIN_FREETYPE2_LIBNAME", "libfreetype.so.6", 0);
         setenv("COIN_FONTCONFIG_LIBNAME", "libfontconfig.so.1", 0);
         setenv("COIN_GLU_LIBNAME", "libGLU.so.1", 0);
+        // No automatic render caches: a world's Background (every chart has one) spoils the
+        // cache of the group around it at each camera move, so the toolkit would compile the
+        // whole world into a new display list on every frame - twice the work of drawing it.
+        setenv("COIN_AUTO_CACHING", "0", 0);
         InstallEglOffscreen();
         SoDB::init();
         SoReadError::setHandlerCallback(CollectReadError, nullptr);
