@@ -277,10 +277,7 @@ void frmWizard::BuildPanels() {
 }
 
 QWidget* frmWizard::BuildIntroduction() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(0, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 8, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(0, 8);
     const std::array<QString, 2> captions{
         QStringLiteral(" Select the data file (*.txt,*.csv,*.asc,*.prn) "),
         QStringLiteral(" Select the description file (.vrd) ")};
@@ -309,10 +306,7 @@ QWidget* frmWizard::BuildIntroduction() {
 }
 
 QWidget* frmWizard::BuildDataParsing() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(1, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(1);
     layout->setVerticalSpacing(4);
 
     auto* format = new QGroupBox(QStringLiteral(" Data file format "), content);
@@ -424,10 +418,7 @@ QWidget* frmWizard::BuildDataParsing() {
 }
 
 QWidget* frmWizard::BuildFixedLength() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(2, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(2);
     txtFixedWidth_ =
         qobject_cast<AllignText*>(CreateControl(QString::fromLatin1(kAllignTextProgId), content));
     Name(txtFixedWidth_, QStringLiteral("txtFixedWidth"), QStringLiteral("Column breaks"));
@@ -446,10 +437,7 @@ QWidget* frmWizard::BuildFixedLength() {
 }
 
 QWidget* frmWizard::BuildTokenSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(3, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(3);
 
     auto* delimiters = new QGroupBox(QStringLiteral("Delimiters"), content);
     auto* grid = new QGridLayout(delimiters);
@@ -550,10 +538,7 @@ QWidget* frmWizard::BuildTokenSelection() {
 }
 
 QWidget* frmWizard::BuildDataPreview() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(4, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(4);
     auto* series = new QGroupBox(QStringLiteral("Data Series in:"), content);
     auto* seriesLayout = new QHBoxLayout(series);
     optColumns_ = new QRadioButton(QStringLiteral("Col&umns"), series);
@@ -579,10 +564,7 @@ QWidget* frmWizard::BuildDataPreview() {
 }
 
 QWidget* frmWizard::BuildChartSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(5, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(5);
     layout->setVerticalSpacing(2);
     lblTypeDescription_ = new QLabel(content);
     lblTypeDescription_->setFrameShape(QFrame::StyledPanel);
@@ -616,10 +598,7 @@ QWidget* frmWizard::BuildChartSelection() {
 }
 
 QWidget* frmWizard::BuildChartOptionSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(6, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(6);
     layout->setVerticalSpacing(2);
     const std::array<QString, 2> bands{QStringLiteral("  Does not require split data"),
                                        QStringLiteral("  Requires split data")};
@@ -697,6 +676,11 @@ QWidget* frmWizard::BuildNavigation() {
 
 void frmWizard::InitWizard(bool isNew) {
     flow_.InitWizard(isNew);
+    ShowBegun();
+    fileBox_[isNew ? 0 : 1].name->setFocus();
+}
+
+void frmWizard::ShowBegun() {
     active_ = true;
     host_.WizardActiveChanged(true);
     ShowAll();
@@ -706,7 +690,6 @@ void frmWizard::InitWizard(bool isNew) {
         subWindow_->raise();
     }
     show();
-    fileBox_[isNew ? 0 : 1].name->setFocus();
 }
 
 void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& definitionPath,

@@ -123,6 +123,22 @@ class frmWizard : public QWidget {
     QWidget* BuildChartOptionSelection();
     QWidget* BuildLaterStep(int step);
     QWidget* NewPanel(int step, QWidget*& content);
+    // A step's panel, its content and a `Layout` over the content, flush with its edges but
+    // for `top` pixels above.
+    template <class Layout>
+    struct Panel {
+        QWidget* panel = nullptr;
+        QWidget* content = nullptr;
+        Layout* layout = nullptr;
+    };
+    template <class Layout>
+    Panel<Layout> NewPanel(int step, int top = 0) {
+        Panel<Layout> made;
+        made.panel = NewPanel(step, made.content);
+        made.layout = new Layout(made.content);
+        made.layout->setContentsMargins(0, top, 0, 0);
+        return made;
+    }
     // A file name box of steps 0 and 11: the folder above, the name and "Browse".
     struct FileBox {
         QGroupBox* frame = nullptr;
@@ -271,7 +287,7 @@ class frmWizard : public QWidget {
     void LoadPreview(bool jumpEnded);
     void OnPreviewLoaded(bool ok);
     // Marks the wizard as running and shows it (after the flow has begun the chart).
-    void ShowBegun(bool focusName);
+    void ShowBegun();
 
     void OnSeriesClicked(int row);
     void OnSeriesNameEdited(const QString& text);

@@ -164,10 +164,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
             return FromQColor(chosen);
         };
     }
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(7, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(7);
 
     // The series list with its column of colour swatches, one beside each visible row.
     auto* left = new QVBoxLayout;
@@ -293,10 +290,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
 }
 
 QWidget* frmWizard::BuildMarkerAttributes() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(8, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(8);
 
     auto* rows = new QGroupBox(QStringLiteral(" Row attributes : "), content);
     rows->setObjectName(QStringLiteral("fraRowAttributes"));
@@ -389,10 +383,7 @@ QWidget* frmWizard::BuildMarkerAttributes() {
 }
 
 QWidget* frmWizard::BuildChartAttributes() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(9, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(9);
 
     auto* chart = new QGroupBox(QStringLiteral(" Chart attributes : "), content);
     chart->setObjectName(QStringLiteral("fraChartAttributes"));

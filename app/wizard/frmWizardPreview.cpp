@@ -120,10 +120,7 @@ void frmWizard::OnPreviewLoaded(bool ok) {
 // ---- Step 11 ----
 
 QWidget* frmWizard::BuildFinished() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(kFinishStep, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 8, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(kFinishStep, 8);
     const std::array<QString, 2> captions{QStringLiteral(" Chart Definition File (.vrd):"),
                                           QStringLiteral(" Display Chart File (.wrl):")};
     const std::array<QString, 2> what{QStringLiteral("chart definition file"),
@@ -168,31 +165,13 @@ void frmWizard::ApplyLaterFocus() {
 
 // ---- The main window's step buttons ----
 
-void frmWizard::ShowBegun(bool focusName) {
-    active_ = true;
-    host_.WizardActiveChanged(true);
-    {
-        HoldHandlers hold(manualSetFlag_);
-        ShowAll();
-    }
-    if (subWindow_ != nullptr) {
-        Place();
-        subWindow_->show();
-        subWindow_->raise();
-    }
-    show();
-    if (focusName) {
-        fileBox_[1].name->setFocus();
-    }
-}
-
 void frmWizard::ToolbarSetStep(int step) {
     if (!active_) {
         if (!flow_.BeginFromChartWindow(host_.GetActiveViewDataName(),
                                         host_.GetActiveViewVRDName())) {
             return;
         }
-        ShowBegun(false);
+        ShowBegun();
     }
     if (step == flow_.CurStep()) {
         return;
