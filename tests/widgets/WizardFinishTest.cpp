@@ -53,6 +53,18 @@ namespace {
 
 constexpr const char* kEpoch = "1700000000";
 
+// A context whose charts and definitions go to `out`, emptied first.
+std::unique_ptr<ProgramContext> ContextSavingInto(const std::string& out, MemorySettings& settings,
+                                                  ScriptedPrompt& prompt,
+                                                  const std::string& programFolder) {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    auto context = std::make_unique<ProgramContext>(settings, prompt, programFolder);
+    context->options.SetSaveDirectory(out);
+    context->options.SetChartOutputDirectory(out);
+    return context;
+}
+
 QString Example(const char* name) {
     return QStringLiteral(PLOTVANE_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
 }
@@ -175,11 +187,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
     void init() {
         ResetDoubles();
         out = temp.Folder() + "charts/";
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out);
-        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
-        context->options.SetSaveDirectory(out);
-        context->options.SetChartOutputDirectory(out);
+        context = ContextSavingInto(out, settings, prompt, temp.Folder());
         ShowWizardWindow();
         wizard->SetColorDialog([](std::int32_t) { return std::optional<std::int32_t>(0x123456); });
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -781,11 +789,7 @@ class MainWindowWizardTest : public QObject {
         prompt = {};
         settings = {};
         out = temp.Folder() + "charts/";
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out);
-        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
-        context->options.SetSaveDirectory(out);
-        context->options.SetChartOutputDirectory(out);
+        context = ContextSavingInto(out, settings, prompt, temp.Folder());
         main = std::make_unique<frmMain>(*context);
         Wizard().SetFileDialog([](QWidget*, const BrowseRequest&) { return Example("sales.csv"); });
         main->show();
