@@ -1,7 +1,9 @@
 // The per-user settings store: application, section and key to a text value.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace plotvane {
 
@@ -17,6 +19,30 @@ class SettingsStore {
                      const std::string& value) = 0;
     virtual void Remove(const std::string& app, const std::string& section,
                         const std::string& key) = 0;
+};
+
+// A store held in memory for the life of the process: for runs that must neither read nor change
+// the user's own preferences.
+class MemorySettingsStore : public SettingsStore {
+  public:
+    using Key = std::tuple<std::string, std::string, std::string>;
+
+    std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                    const std::string& fallback) const override {
+        const auto it = values.find({app, section, key});
+        return it == values.end() ? fallback : it->second;
+    }
+    void Set(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& value) override {
+        values[{app, section, key}] = value;
+    }
+    void Remove(const std::string& app, const std::string& section,
+                const std::string& key) override {
+        values.erase({app, section, key});
+    }
+
+    // What is held, by application, section and key.
+    std::map<Key, std::string> values;
 };
 
 }  // namespace plotvane

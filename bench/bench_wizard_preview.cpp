@@ -7,22 +7,20 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
-#include <tuple>
 
-#include "app/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "base/SettingsStore.h"
-#include "base/UserPrompt.h"
+#include "bench/WizardBench.h"
 #include "data/FileOp.h"
+#include "tests/support/FakeWizardHost.h"
+#include "tests/support/ScriptedPrompt.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
@@ -34,39 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = FileOp::kLineLimit - 1;       // 32,766
 constexpr int kLineLength = FileOp::kMaxLineLength;  // 16,383
-
-class NoSettings : public SettingsStore {
-  public:
-    std::string Get(const std::string&, const std::string&, const std::string&,
-                    const std::string& fallback) const override {
-        return fallback;
-    }
-    void Set(const std::string&, const std::string&, const std::string&,
-             const std::string&) override {}
-    void Remove(const std::string&, const std::string&, const std::string&) override {}
-};
-
-class SilentPrompt : public UserPrompt {
-  public:
-    MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon,
-                          MsgButtons) override {
-        messages.push_back(text);
-        return MsgAnswer::Ok;
-    }
-    std::optional<std::string> AskText(const std::string&, const std::string&,
-                                       const std::string& preset) override {
-        return preset;
-    }
-    std::vector<std::string> messages;
-};
-
-class NoHost : public WizardHost {
-  public:
-    void AddNewView(const std::string&, const std::string&, const std::string&) override {}
-    std::string GetActiveViewDataName() const override { return {}; }
-    std::string GetActiveViewVRDName() const override { return {}; }
-    void WizardActiveChanged(bool) override {}
-};
 
 // A heading line and data lines of values "1234.56," padded with blanks to the full length.
 std::string WriteLargestFile() {
@@ -98,10 +63,10 @@ std::string WriteLargestFile() {
 
 void BM_NextToFilledPreview(benchmark::State& state) {
     const std::string path = WriteLargestFile();
-    NoSettings settings;
-    SilentPrompt prompt;
+    MemorySettingsStore settings;
+    testing::ScriptedPrompt prompt;
     ProgramContext context(settings, prompt, std::filesystem::temp_directory_path().string() + "/");
-    NoHost host;
+    testing::FakeWizardHost host;
     QMainWindow window;
     auto* area = new QMdiArea(&window);
     window.setCentralWidget(area);
@@ -126,12 +91,7 @@ void BM_NextToFilledPreview(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         wizard->InitWizard(true);
-        wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
-        wizard->SetStep(1, StepDirection::Forward);
-        ImportSettings& import = context.definition->Import();
-        RowBoxText(import, RowBox::FirstHeading) = "001";
-        RowBoxText(import, RowBox::LastHeading) = "001";
-        RowBoxText(import, RowBox::StartRow) = "002";
+        OpenDataWithOneHeadingLine(*wizard, context);
         state.ResumeTiming();
 
         last = Clock::now();

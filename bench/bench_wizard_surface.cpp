@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -19,6 +18,7 @@
 
 #include "app/frmMain.h"
 #include "app/wizard/frmWizard.h"
+#include "bench/WizardBench.h"
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "viewer/WorldView.h"
@@ -79,12 +79,7 @@ struct Program {
         const QString data = SurfaceData();
         Wizard().SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
         window.OpenNewDoc();
-        Wizard().findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
-        Wizard().SetStep(1, StepDirection::Forward);
-        ImportSettings& import = context.definition->Import();
-        RowBoxText(import, RowBox::FirstHeading) = "001";
-        RowBoxText(import, RowBox::LastHeading) = "001";
-        RowBoxText(import, RowBox::StartRow) = "002";
+        OpenDataWithOneHeadingLine(Wizard(), context);
         while (Wizard().CurStep() < 9) {
             if (Wizard().CurStep() == 5) {
                 context.definition->SetCurChartType(kSurfaceChart);

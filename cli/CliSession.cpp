@@ -1,9 +1,7 @@
 #include "cli/CliSession.h"
 
 #include <fstream>
-#include <map>
 #include <ostream>
-#include <tuple>
 
 #include "base/Helpers.h"
 #include "definition/ChartCatalog.h"
@@ -27,26 +25,6 @@ std::string OneLine(std::string_view text) {
     }
     return line;
 }
-
-class ProcessSettingsStore : public SettingsStore {
-  public:
-    std::string Get(const std::string& app, const std::string& section, const std::string& key,
-                    const std::string& fallback) const override {
-        const auto it = values_.find({app, section, key});
-        return it == values_.end() ? fallback : it->second;
-    }
-    void Set(const std::string& app, const std::string& section, const std::string& key,
-             const std::string& value) override {
-        values_[{app, section, key}] = value;
-    }
-    void Remove(const std::string& app, const std::string& section,
-                const std::string& key) override {
-        values_.erase({app, section, key});
-    }
-
-  private:
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
-};
 
 // Lower case without blanks, '-', '_' and a trailing "chart": "Fog City chart" -> "fogcity".
 std::string NameKey(std::string_view text) {
@@ -101,7 +79,7 @@ std::unique_ptr<SettingsStore> MakeSettingsStore() {
 #ifdef PLOTVANE_CLI_QT_SETTINGS
     return std::make_unique<QtSettingsStore>();
 #else
-    return std::make_unique<ProcessSettingsStore>();
+    return std::make_unique<MemorySettingsStore>();
 #endif
 }
 

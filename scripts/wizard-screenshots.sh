@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Screenshots of the wizard's steps 0-6 at 100 % and 200 %, taken under Xvfb, into
-# docs/screenshots/wizard-step-N-100.png and -200.png (and step 0 of a chart begun from a
-# definition file as wizard-step-0-open-*.png); the 100 % pictures also into docs/manual/pictures/
-# for the manual's step pages. Run from the repository root after
+# Screenshots of the wizard's steps at 100 % and 200 %, taken under Xvfb, into docs/screenshots:
+# steps 0-6 as wizard-step-N-100.png and -200.png (and step 0 of a chart begun from a definition
+# file as wizard-step-0-open-*.png), steps 7-11 for a Column chart (sales example) and a Surface
+# chart (terrain example) as wizard-step-N-column-100.png and so on. The 100 % pictures also go
+# into docs/manual/pictures/ for the manual's step pages. Run from the repository root after
 # building wizard-demo:  scripts/wizard-screenshots.sh [path/to/wizard-demo]
+# STEPS and SCALES pick some of them, e.g. STEPS="7 8" SCALES=1.
 set -euo pipefail
 demo=${1:-build/app/wizard/wizard-demo}
 xshot=${XSHOT:-/work/shared/tools/xshot}
@@ -12,15 +14,30 @@ mkdir -p "$out" docs/manual/pictures
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config"
-for step in 0 0-open 1 2 3 4 5 6; do
-    for scale in 1 2; do
-        shot="$out/wizard-step-$step-$((scale * 100)).png"
-        "$xshot" --scale "$scale" --wait 3 "$scratch/screen.png" -- "$demo" "$step" examples >/dev/null
+
+# shoot STEP NAME WAIT [DEMO-ARGUMENTS...]: the step at each scale as wizard-step-NAME-*.png.
+shoot() {
+    local step=$1 name=$2 wait=$3
+    shift 3
+    for scale in ${SCALES:-1 2}; do
+        shot="$out/wizard-step-$name-$((scale * 100)).png"
+        "$xshot" --scale "$scale" --wait "$wait" "$scratch/screen.png" -- "$demo" "$step" examples \
+            "$@" >/dev/null
         # The main window stands at the screen's top left corner without a frame.
-        convert "$scratch/screen.png" -crop "$((760 * scale))x$((480 * scale))+0+0" +repage -strip \
-            "$shot"
+        convert "$scratch/screen.png" -crop "$((760 * scale))x$((480 * scale))+0+0" +repage \
+            -strip "$shot"
         echo "$shot"
     done
     # The manual shows the 100 % picture of each step.
-    cp "$out/wizard-step-$step-100.png" docs/manual/pictures/
+    cp "$out/wizard-step-$name-100.png" docs/manual/pictures/
+}
+
+for step in ${STEPS:-0 0-open 1 2 3 4 5 6 7 8 9 10 11}; do
+    case $step in
+        7 | 8 | 9 | 10 | 11)
+            shoot "$step" "$step-column" 4 1
+            shoot "$step" "$step-surface" 4 4
+            ;;
+        *) shoot "$step" "$step" 3 ;;
+    esac
 done

@@ -15,9 +15,7 @@
 #include <QTimer>
 
 #include <iostream>
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "app/WizardHost.h"
 #include "app/qt/QtUserPrompt.h"
@@ -32,27 +30,6 @@
 namespace {
 
 using namespace plotvane;
-
-// The demonstration keeps the user's own preferences out of the pictures.
-class MemorySettings : public SettingsStore {
-  public:
-    std::string Get(const std::string& app, const std::string& section, const std::string& key,
-                    const std::string& fallback) const override {
-        const auto it = values_.find({app, section, key});
-        return it == values_.end() ? fallback : it->second;
-    }
-    void Set(const std::string& app, const std::string& section, const std::string& key,
-             const std::string& value) override {
-        values_[{app, section, key}] = value;
-    }
-    void Remove(const std::string& app, const std::string& section,
-                const std::string& key) override {
-        values_.erase({app, section, key});
-    }
-
-  private:
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
-};
 
 class Host : public WizardHost {
   public:
@@ -78,7 +55,7 @@ int main(int argc, char** argv) {
     const bool fixedWidth = step == 2;
     const int chartType = argc > 3 ? std::stoi(argv[3]) : 1;
 
-    MemorySettings settings;
+    MemorySettingsStore settings;  // keeps the user's own preferences out of the pictures
     QMainWindow window;
     QtUserPrompt prompt(&window);
     ProgramContext context(settings, prompt, (examples + QStringLiteral("/")).toStdString());

@@ -28,6 +28,7 @@
 #include "app/wizard/DataGridModel.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/RowNumberBox.h"
+#include "app/wizard/WizardWidgets.h"
 #include "base/UserPrompt.h"
 #include "controls/ControlFactory.h"
 #include "controls/strandel/AllignText.h"
@@ -95,45 +96,10 @@ QString StepPicturePath(int step, bool isNew) {
     return QStringLiteral(":/wizard/steps/finished.png");
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Holds the change handlers off while code sets controls; restores the previous state.
-class ManualSet {
-  public:
-    explicit ManualSet(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~ManualSet() { flag_ = previous_; }
-    ManualSet(const ManualSet&) = delete;
-    ManualSet& operator=(const ManualSet&) = delete;
-
-  private:
-    bool& flag_;
-    bool previous_;
-};
-
-// The busy pointer for as long as it lives.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 QLabel* NewLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(false);
     return label;
-}
-
-void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
 }
 
 // The two scroll bars of a text control, named for a screen reader.
@@ -259,6 +225,44 @@ QWidget* frmWizard::NewPanel(int step, QWidget*& content) {
     return panel;
 }
 
+frmWizard::FileBox frmWizard::NewFileBox(int k, const QString& caption, const QString& what,
+                                         QWidget* parent) {
+    FileBox box;
+    box.frame = new QGroupBox(caption, parent);
+    auto* grid = new QGridLayout(box.frame);
+    box.folder = new QLabel(box.frame);
+    box.folder->setTextFormat(Qt::PlainText);
+    box.folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Name(box.folder, QStringLiteral("lblCurPath%1").arg(k),
+         QStringLiteral("Folder of the %1").arg(what));
+    box.name = new QLineEdit(box.frame);
+    Name(box.name, QStringLiteral("txtOpenFile%1").arg(k),
+         QStringLiteral("Name of the %1").arg(what));
+    box.browse = new QPushButton(QStringLiteral("Browse"), box.frame);
+    Name(box.browse, QStringLiteral("cmdOpenFile%1").arg(k),
+         QStringLiteral("Browse for the %1").arg(what));
+    grid->addWidget(box.folder, 0, 0, 1, 2);
+    grid->addWidget(box.name, 1, 0);
+    grid->addWidget(box.browse, 1, 1);
+    grid->setColumnStretch(0, 1);
+    connect(box.browse, &QPushButton::clicked, this, [this, k] { OnBrowse(k); });
+    connect(box.name, &QLineEdit::textEdited, this,
+            [this, k](const QString& text) { flow_.NameBox(k) = text.toStdString(); });
+    fileBox_[static_cast<std::size_t>(k)] = box;
+    return box;
+}
+
+void frmWizard::ShowFileBox(int k) {
+    const FileBox& box = fileBox_[static_cast<std::size_t>(k)];
+    const QString folder = Text(flow_.FolderLabel(k));
+    box.folder->setToolTip(folder);
+    box.folder->setText(box.folder->fontMetrics().elidedText(folder, Qt::ElideMiddle,
+                                                             std::max(box.folder->width(), 400)));
+    if (box.name->text() != Text(flow_.NameBox(k))) {
+        box.name->setText(Text(flow_.NameBox(k)));
+    }
+}
+
 void frmWizard::BuildPanels() {
     panels_->addWidget(BuildIntroduction());
     panels_->addWidget(BuildDataParsing());
@@ -273,49 +277,22 @@ void frmWizard::BuildPanels() {
 }
 
 QWidget* frmWizard::BuildIntroduction() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(0, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 8, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(0, 8);
     const std::array<QString, 2> captions{
         QStringLiteral(" Select the data file (*.txt,*.csv,*.asc,*.prn) "),
         QStringLiteral(" Select the description file (.vrd) ")};
     const std::array<QString, 2> what{QStringLiteral("data file"),
                                       QStringLiteral("description file")};
-    std::array<QGroupBox*, 2> frames{};
     // Made in the order of the panel (the definition file above the data file), which is the
     // tab order.
     for (int k : {1, 0}) {
         const auto i = static_cast<std::size_t>(k);
-        auto* frame = new QGroupBox(captions[i], content);
-        frames[i] = frame;
-        auto* grid = new QGridLayout(frame);
-        auto* folder = new QLabel(frame);
-        folder->setTextFormat(Qt::PlainText);
-        folder->setMinimumWidth(100);
-        folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        Name(folder, QStringLiteral("lblCurPath%1").arg(k),
-             QStringLiteral("Folder of the %1").arg(what[i]));
-        auto* name = new QLineEdit(frame);
-        Name(name, QStringLiteral("txtOpenFile%1").arg(k),
-             QStringLiteral("Name of the %1").arg(what[i]));
-        auto* browse = new QPushButton(QStringLiteral("Browse"), frame);
-        Name(browse, QStringLiteral("cmdOpenFile%1").arg(k),
-             QStringLiteral("Browse for the %1").arg(what[i]));
-        grid->addWidget(folder, 0, 0, 1, 2);
-        grid->addWidget(name, 1, 0);
-        grid->addWidget(browse, 1, 1);
-        grid->setColumnStretch(0, 1);
-        lblCurPath_[i] = folder;
-        txtOpenFile_[i] = name;
-        cmdOpenFile_[i] = browse;
-        connect(browse, &QPushButton::clicked, this, [this, k] { OnBrowse(k); });
-        connect(name, &QLineEdit::textEdited, this,
-                [this, k](const QString& text) { flow_.NameBox(k) = text.toStdString(); });
-        name->installEventFilter(this);
+        const FileBox box = NewFileBox(k, captions[i], what[i], content);
+        box.folder->setMinimumWidth(100);
+        box.name->installEventFilter(this);
     }
-    fraData_ = frames[0];
-    fraDefinition_ = frames[1];
+    fraData_ = fileBox_[0].frame;
+    fraDefinition_ = fileBox_[1].frame;
     // The definition file comes first on the panel and in the tab order; a new chart shows
     // the data file alone, lower on the panel.
     dataFrameGap_ = new QWidget(content);
@@ -329,10 +306,7 @@ QWidget* frmWizard::BuildIntroduction() {
 }
 
 QWidget* frmWizard::BuildDataParsing() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(1, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(1);
     layout->setVerticalSpacing(4);
 
     auto* format = new QGroupBox(QStringLiteral(" Data file format "), content);
@@ -444,10 +418,7 @@ QWidget* frmWizard::BuildDataParsing() {
 }
 
 QWidget* frmWizard::BuildFixedLength() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(2, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(2);
     txtFixedWidth_ =
         qobject_cast<AllignText*>(CreateControl(QString::fromLatin1(kAllignTextProgId), content));
     Name(txtFixedWidth_, QStringLiteral("txtFixedWidth"), QStringLiteral("Column breaks"));
@@ -466,10 +437,7 @@ QWidget* frmWizard::BuildFixedLength() {
 }
 
 QWidget* frmWizard::BuildTokenSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(3, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(3);
 
     auto* delimiters = new QGroupBox(QStringLiteral("Delimiters"), content);
     auto* grid = new QGridLayout(delimiters);
@@ -570,10 +538,7 @@ QWidget* frmWizard::BuildTokenSelection() {
 }
 
 QWidget* frmWizard::BuildDataPreview() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(4, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(4);
     auto* series = new QGroupBox(QStringLiteral("Data Series in:"), content);
     auto* seriesLayout = new QHBoxLayout(series);
     optColumns_ = new QRadioButton(QStringLiteral("Col&umns"), series);
@@ -599,10 +564,7 @@ QWidget* frmWizard::BuildDataPreview() {
 }
 
 QWidget* frmWizard::BuildChartSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(5, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(5);
     layout->setVerticalSpacing(2);
     lblTypeDescription_ = new QLabel(content);
     lblTypeDescription_->setFrameShape(QFrame::StyledPanel);
@@ -636,10 +598,7 @@ QWidget* frmWizard::BuildChartSelection() {
 }
 
 QWidget* frmWizard::BuildChartOptionSelection() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(6, content);
-    auto* layout = new QGridLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QGridLayout>(6);
     layout->setVerticalSpacing(2);
     const std::array<QString, 2> bands{QStringLiteral("  Does not require split data"),
                                        QStringLiteral("  Requires split data")};
@@ -717,6 +676,11 @@ QWidget* frmWizard::BuildNavigation() {
 
 void frmWizard::InitWizard(bool isNew) {
     flow_.InitWizard(isNew);
+    ShowBegun();
+    fileBox_[isNew ? 0 : 1].name->setFocus();
+}
+
+void frmWizard::ShowBegun() {
     active_ = true;
     host_.WizardActiveChanged(true);
     ShowAll();
@@ -726,7 +690,6 @@ void frmWizard::InitWizard(bool isNew) {
         subWindow_->raise();
     }
     show();
-    txtOpenFile_[isNew ? 0 : 1]->setFocus();
 }
 
 void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& definitionPath,
@@ -836,7 +799,7 @@ void frmWizard::OnHelp() {
 // ---- Showing the model ----
 
 void frmWizard::ShowAll() {
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowStepPanel();
     ShowIntroduction();
     ShowDataParsing();
@@ -870,14 +833,7 @@ void frmWizard::ShowIntroduction() {
                                     : QStringLiteral("Select the data file to import and the "
                                                      "chart definition file"));
     for (int k = 0; k < 2; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const QString folder = Text(flow_.FolderLabel(k));
-        lblCurPath_[i]->setToolTip(folder);
-        lblCurPath_[i]->setText(lblCurPath_[i]->fontMetrics().elidedText(
-            folder, Qt::ElideMiddle, std::max(lblCurPath_[i]->width(), 400)));
-        if (txtOpenFile_[i]->text() != Text(flow_.NameBox(k))) {
-            txtOpenFile_[i]->setText(Text(flow_.NameBox(k)));
-        }
+        ShowFileBox(k);
     }
 }
 
@@ -948,7 +904,7 @@ void frmWizard::ShowTokenSelection() {
 }
 
 void frmWizard::ShowDataPreview() {
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     const bool columns = context_.definition->ChartOrientation() == 1;
     optColumns_->setChecked(columns);
     optRows_->setChecked(!columns);
@@ -1005,10 +961,10 @@ void frmWizard::ShowChartOptions() {
 void frmWizard::ApplyFocus() {
     switch (flow_.Focus()) {
         case FlowFocus::NameBox0:
-            txtOpenFile_[0]->setFocus();
+            fileBox_[0].name->setFocus();
             break;
         case FlowFocus::NameBox1:
-            txtOpenFile_[1]->setFocus();
+            fileBox_[1].name->setFocus();
             break;
         case FlowFocus::Next:
             if (cmdNext_->isEnabled()) {
@@ -1035,7 +991,7 @@ void frmWizard::OnBrowse(int k) {
         return;
     }
     {
-        ManualSet hold(manualSetFlag_);
+        HoldHandlers hold(manualSetFlag_);
         flow_.ChooseFile(k, chosen.toStdString());
         ShowAll();
     }
@@ -1048,7 +1004,7 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
     }
     TypeRowBoxKey(context_.definition->Import(), static_cast<RowBox>(box), key, selected,
                   context_.prompt);
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
 
@@ -1056,7 +1012,7 @@ void frmWizard::OnRowStep(int box, int steps) {
     ImportSettings& import = context_.definition->Import();
     const auto which = static_cast<RowBox>(box);
     const bool startRowLowered = SpinRowBox(import, which, RowBoxValue(import, which) + steps);
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     if (startRowLowered) {
         flow_.RefreshDataFileView();
         ShowDataParsing();
@@ -1066,7 +1022,7 @@ void frmWizard::OnRowStep(int box, int steps) {
 
 void frmWizard::OnRowLeft(int box) {
     LeaveRowBox(context_.definition->Import(), static_cast<RowBox>(box));
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
 
@@ -1076,7 +1032,7 @@ void frmWizard::OnDelimiterChanged() {
         pumpClock_.restart();
         flow_.ReloadDelimiterPreview();
     }
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowDataParsing();
     ShowTokenSelection();
 }
@@ -1088,7 +1044,7 @@ void frmWizard::OnOtherTicked(bool on) {
     const bool hadCharacter = !context_.definition->Import().otherDelimiter.empty();
     flow_.TickOtherDelimiter(on);
     {
-        ManualSet hold(manualSetFlag_);
+        HoldHandlers hold(manualSetFlag_);
         ShowTokenSelection();
     }
     if (on) {
@@ -1109,7 +1065,7 @@ void frmWizard::OnBreaksChanged() {
 
 void frmWizard::OnChartTypeClicked(int type) {
     context_.definition->SetCurChartType(type);
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowChartTypes();
     ShowChartOptions();
 }
@@ -1119,7 +1075,7 @@ void frmWizard::OnChartOptionClicked(int slot) {
     if (option >= 0) {
         context_.definition->SetCurSubChartType(option);
     }
-    ManualSet hold(manualSetFlag_);
+    HoldHandlers hold(manualSetFlag_);
     ShowChartOptions();
 }
 
@@ -1131,7 +1087,7 @@ void frmWizard::OnChartOptionClicked(int slot) {
 bool frmWizard::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn &&
-        (watched == txtOpenFile_[0] || watched == txtOpenFile_[1] || watched == txtOther_)) {
+        (watched == fileBox_[0].name || watched == fileBox_[1].name || watched == txtOther_)) {
         auto* edit = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }

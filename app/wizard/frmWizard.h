@@ -123,6 +123,33 @@ class frmWizard : public QWidget {
     QWidget* BuildChartOptionSelection();
     QWidget* BuildLaterStep(int step);
     QWidget* NewPanel(int step, QWidget*& content);
+    // A step's panel, its content and a `Layout` over the content, flush with its edges but
+    // for `top` pixels above.
+    template <class Layout>
+    struct Panel {
+        QWidget* panel = nullptr;
+        QWidget* content = nullptr;
+        Layout* layout = nullptr;
+    };
+    template <class Layout>
+    Panel<Layout> NewPanel(int step, int top = 0) {
+        Panel<Layout> made;
+        made.panel = NewPanel(step, made.content);
+        made.layout = new Layout(made.content);
+        made.layout->setContentsMargins(0, top, 0, 0);
+        return made;
+    }
+    // A file name box of steps 0 and 11: the folder above, the name and "Browse".
+    struct FileBox {
+        QGroupBox* frame = nullptr;
+        QLabel* folder = nullptr;
+        QLineEdit* name = nullptr;
+        QPushButton* browse = nullptr;
+    };
+    // Makes name box `k` (0 data, 1 definition, 2 and 3 the files Finish writes) in `parent`.
+    FileBox NewFileBox(int k, const QString& caption, const QString& what, QWidget* parent);
+    // Shows the folder and the name the flow holds for name box `k`.
+    void ShowFileBox(int k);
     QWidget* BuildNavigation();
 
     // Showing the model.
@@ -183,9 +210,8 @@ class frmWizard : public QWidget {
     QGroupBox* fraDefinition_ = nullptr;
     QGroupBox* fraData_ = nullptr;
     QWidget* dataFrameGap_ = nullptr;
-    std::array<QLabel*, 2> lblCurPath_{};
-    std::array<QLineEdit*, 2> txtOpenFile_{};
-    std::array<QPushButton*, 2> cmdOpenFile_{};
+    // Name boxes 0 (data) and 1 (definition) here; 2 and 3, the files Finish writes, on step 11.
+    std::array<FileBox, 4> fileBox_{};
 
     // Step 1.
     QRadioButton* optDelimited_ = nullptr;
@@ -261,7 +287,7 @@ class frmWizard : public QWidget {
     void LoadPreview(bool jumpEnded);
     void OnPreviewLoaded(bool ok);
     // Marks the wizard as running and shows it (after the flow has begun the chart).
-    void ShowBegun(bool focusName);
+    void ShowBegun();
 
     void OnSeriesClicked(int row);
     void OnSeriesNameEdited(const QString& text);
@@ -313,11 +339,6 @@ class frmWizard : public QWidget {
     QStackedLayout* previewStack_ = nullptr;
     WorldView* vrmlPreview_ = nullptr;
     QLabel* lblPreviewFailure_ = nullptr;
-
-    // Step 11: name boxes 2 (definition) and 3 (world).
-    std::array<QLabel*, 2> lblSavePath_{};
-    std::array<QLineEdit*, 2> txtSaveFile_{};
-    std::array<QPushButton*, 2> cmdSaveFile_{};
 };
 
 }  // namespace plotvane

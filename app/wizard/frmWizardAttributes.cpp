@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/wizard/WizardWidgets.h"
 #include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
 #include "wizard/ProgramContext.h"
@@ -33,28 +34,6 @@ namespace {
 
 constexpr int kSwatchWidth = 14;
 constexpr int kColorSampleSize = 22;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Holds the change handlers off while code fills the controls; restores the previous state.
-class HoldHandlers {
-  public:
-    explicit HoldHandlers(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~HoldHandlers() { flag_ = previous_; }
-    HoldHandlers(const HoldHandlers&) = delete;
-    HoldHandlers& operator=(const HoldHandlers&) = delete;
-
-  private:
-    bool& flag_;
-    bool previous_;
-};
-
-void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
-    widget->setObjectName(name);
-    widget->setAccessibleName(accessibleName);
-}
 
 // A colour value holds red in its low byte, green in the middle and blue in the high byte.
 QColor ToQColor(std::int32_t color) {
@@ -79,31 +58,6 @@ void Paint(QFrame* swatch, std::int32_t color) {
     palette.setColor(QPalette::WindowText, Qt::black);
     swatch->setPalette(palette);
     swatch->setToolTip(ToQColor(color).name());
-}
-
-// Calls `react` for the events of the objects it watches; lets every event through.
-class EventHook : public QObject {
-  public:
-    EventHook(QObject* parent, std::function<void(QObject*, QEvent*)> react)
-        : QObject(parent), react_(std::move(react)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        react_(watched, event);
-        return false;
-    }
-
-  private:
-    std::function<void(QObject*, QEvent*)> react_;
-};
-
-// Every text box selects its whole text when it gains the focus.
-void SelectAllOnFocus(QLineEdit* box) {
-    box->installEventFilter(new EventHook(box, [box](QObject*, QEvent* event) {
-        if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        }
-    }));
 }
 
 QComboBox* NewFractionList(QWidget* parent) {
@@ -210,10 +164,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
             return FromQColor(chosen);
         };
     }
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(7, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(7);
 
     // The series list with its column of colour swatches, one beside each visible row.
     auto* left = new QVBoxLayout;
@@ -339,10 +290,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
 }
 
 QWidget* frmWizard::BuildMarkerAttributes() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(8, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(8);
 
     auto* rows = new QGroupBox(QStringLiteral(" Row attributes : "), content);
     rows->setObjectName(QStringLiteral("fraRowAttributes"));
@@ -435,10 +383,7 @@ QWidget* frmWizard::BuildMarkerAttributes() {
 }
 
 QWidget* frmWizard::BuildChartAttributes() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(9, content);
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QHBoxLayout>(9);
 
     auto* chart = new QGroupBox(QStringLiteral(" Chart attributes : "), content);
     chart->setObjectName(QStringLiteral("fraChartAttributes"));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/WizardHost.h"
+#include "app/wizard/WizardWidgets.h"
 #include "app/wizard/frmWizard.h"
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
@@ -22,48 +23,6 @@
 namespace plotvane {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-class HoldHandlers {
-  public:
-    explicit HoldHandlers(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~HoldHandlers() { flag_ = previous_; }
-    HoldHandlers(const HoldHandlers&) = delete;
-    HoldHandlers& operator=(const HoldHandlers&) = delete;
-
-  private:
-    bool& flag_;
-    bool previous_;
-};
-
-class WaitPointer {
-  public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
-class FocusSelectsAll : public QObject {
-  public:
-    explicit FocusSelectsAll(QLineEdit* box) : QObject(box), box_(box) {
-        box->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, box_, &QLineEdit::selectAll);
-        }
-        return false;
-    }
-
-  private:
-    QLineEdit* box_;
-};
 
 const QString kNoOpenGL = QStringLiteral(
     "The preview cannot be shown: this display offers no OpenGL drawing.\n\nThe chart is made "
@@ -119,7 +78,7 @@ QString frmWizard::PreviewFailure() const {
 }
 
 void frmWizard::LoadPreview(bool jumpEnded) {
-    WaitPointer busy;
+    BusyPointer busy;
     if (!jumpEnded) {
         // Let the window draw the new step before the world is read; the user's input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -161,10 +120,7 @@ void frmWizard::OnPreviewLoaded(bool ok) {
 // ---- Step 11 ----
 
 QWidget* frmWizard::BuildFinished() {
-    QWidget* content = nullptr;
-    QWidget* panel = NewPanel(kFinishStep, content);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 8, 0, 0);
+    const auto [panel, content, layout] = NewPanel<QVBoxLayout>(kFinishStep, 8);
     const std::array<QString, 2> captions{QStringLiteral(" Chart Definition File (.vrd):"),
                                           QStringLiteral(" Display Chart File (.wrl):")};
     const std::array<QString, 2> what{QStringLiteral("chart definition file"),
@@ -172,33 +128,11 @@ QWidget* frmWizard::BuildFinished() {
     for (int i = 0; i < 2; ++i) {
         const int k = i + 2;
         const auto at = static_cast<std::size_t>(i);
-        auto* frame = new QGroupBox(captions[at], content);
-        frame->setObjectName(QStringLiteral("fraSaveFile%1").arg(k));
-        auto* grid = new QGridLayout(frame);
-        auto* folder = new QLabel(frame);
-        folder->setTextFormat(Qt::PlainText);
-        folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        folder->setObjectName(QStringLiteral("lblCurPath%1").arg(k));
-        folder->setAccessibleName(QStringLiteral("Folder of the %1").arg(what[at]));
-        auto* name = new QLineEdit(frame);
-        name->setObjectName(QStringLiteral("txtOpenFile%1").arg(k));
-        name->setAccessibleName(QStringLiteral("Name of the %1").arg(what[at]));
-        new FocusSelectsAll(name);
-        auto* browse = new QPushButton(QStringLiteral("Browse"), frame);
-        browse->setObjectName(QStringLiteral("cmdOpenFile%1").arg(k));
-        browse->setAccessibleName(QStringLiteral("Browse for the %1").arg(what[at]));
-        browse->setAutoDefault(false);
-        grid->addWidget(folder, 0, 0, 1, 2);
-        grid->addWidget(name, 1, 0);
-        grid->addWidget(browse, 1, 1);
-        grid->setColumnStretch(0, 1);
-        lblSavePath_[at] = folder;
-        txtSaveFile_[at] = name;
-        cmdSaveFile_[at] = browse;
-        connect(browse, &QPushButton::clicked, this, [this, k] { OnBrowse(k); });
-        connect(name, &QLineEdit::textEdited, this,
-                [this, k](const QString& text) { flow_.NameBox(k) = text.toStdString(); });
-        layout->addWidget(frame);
+        const FileBox box = NewFileBox(k, captions[at], what[at], content);
+        box.frame->setObjectName(QStringLiteral("fraSaveFile%1").arg(k));
+        SelectAllOnFocus(box.name);
+        box.browse->setAutoDefault(false);
+        layout->addWidget(box.frame);
         layout->addSpacing(8);
     }
     layout->addStretch(1);
@@ -206,31 +140,23 @@ QWidget* frmWizard::BuildFinished() {
 }
 
 void frmWizard::ShowFinished() {
-    for (int i = 0; i < 2; ++i) {
-        const int k = i + 2;
-        const auto at = static_cast<std::size_t>(i);
-        const QString folder = Text(flow_.FolderLabel(k));
-        lblSavePath_[at]->setToolTip(folder);
-        lblSavePath_[at]->setText(lblSavePath_[at]->fontMetrics().elidedText(
-            folder, Qt::ElideMiddle, std::max(lblSavePath_[at]->width(), 400)));
-        if (txtSaveFile_[at]->text() != Text(flow_.NameBox(k))) {
-            txtSaveFile_[at]->setText(Text(flow_.NameBox(k)));
-        }
+    for (int k = 2; k < 4; ++k) {
+        ShowFileBox(k);
     }
 }
 
 void frmWizard::ApplyLaterFocus() {
     switch (flow_.Focus()) {
         case FlowFocus::NameBox2:
-            txtSaveFile_[0]->setFocus();
-            txtSaveFile_[0]->selectAll();
+            fileBox_[2].name->setFocus();
+            fileBox_[2].name->selectAll();
             break;
         case FlowFocus::NameBox3:
-            txtSaveFile_[1]->setFocus();
-            txtSaveFile_[1]->selectAll();
+            fileBox_[3].name->setFocus();
+            fileBox_[3].name->selectAll();
             break;
         case FlowFocus::DefinitionBrowse:
-            cmdSaveFile_[0]->setFocus();
+            fileBox_[2].browse->setFocus();
             break;
         default:
             break;
@@ -239,37 +165,19 @@ void frmWizard::ApplyLaterFocus() {
 
 // ---- The main window's step buttons ----
 
-void frmWizard::ShowBegun(bool focusName) {
-    active_ = true;
-    host_.WizardActiveChanged(true);
-    {
-        HoldHandlers hold(manualSetFlag_);
-        ShowAll();
-    }
-    if (subWindow_ != nullptr) {
-        Place();
-        subWindow_->show();
-        subWindow_->raise();
-    }
-    show();
-    if (focusName) {
-        txtOpenFile_[1]->setFocus();
-    }
-}
-
 void frmWizard::ToolbarSetStep(int step) {
     if (!active_) {
         if (!flow_.BeginFromChartWindow(host_.GetActiveViewDataName(),
                                         host_.GetActiveViewVRDName())) {
             return;
         }
-        ShowBegun(false);
+        ShowBegun();
     }
     if (step == flow_.CurStep()) {
         return;
     }
     {
-        WaitPointer busy;
+        BusyPointer busy;
         flow_.ToolbarSetStep(step);
         HoldHandlers hold(manualSetFlag_);
         ShowAll();

@@ -16,6 +16,7 @@
 #include "base/Helpers.h"
 #include "charts/ChartBuilder.h"
 #include "tests/charts/WorldLines.h"
+#include "tests/support/ChartColors.h"
 #include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/PlaneSensor.h"
@@ -61,11 +62,7 @@ class ChartTest : public ::testing::Test {
         d.SetChartWidthIndex(IndexOf(width));
         d.SetChartHeightIndex(0);
         d.SetChartDepthIndex(IndexOf(depth));
-        d.SetChartColor(ChartColor::Header, 255);
-        d.SetChartColor(ChartColor::Scale, 32768);
-        d.SetChartColor(ChartColor::Title, 16711680);
-        d.SetChartColor(ChartColor::Background, 16777215);
-        d.SetChartColor(ChartColor::GridLine, 8421504);
+        SetDistinctChartColors(d);
         d.SetChartTitle("Sales");
         d.SetDataFileName("/data/sales.csv");
         d.SetVRDFileName("/data/sales.vrd");

@@ -67,28 +67,10 @@ class ScriptedPrompt : public UserPrompt {
 };
 
 // A settings store held in memory.
-class MemorySettings : public SettingsStore {
+class MemorySettings : public MemorySettingsStore {
   public:
-    using Key = std::tuple<std::string, std::string, std::string>;
-
-    std::string Get(const std::string& app, const std::string& section, const std::string& key,
-                    const std::string& fallback) const override {
-        const auto it = values.find({app, section, key});
-        return it == values.end() ? fallback : it->second;
-    }
-    void Set(const std::string& app, const std::string& section, const std::string& key,
-             const std::string& value) override {
-        values[{app, section, key}] = value;
-    }
-    void Remove(const std::string& app, const std::string& section,
-                const std::string& key) override {
-        values.erase({app, section, key});
-    }
-
     // The value under section "Options" of "Plotvane", or "" when absent.
     std::string Option(const std::string& key) const { return Get(kAppName, "Options", key, ""); }
-
-    std::map<Key, std::string> values;
 };
 
 }  // namespace plotvane::testing

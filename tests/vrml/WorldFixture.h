@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChartColors.h"
 #include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "vrml/VrmlWriter.h"
@@ -41,11 +42,7 @@ class WorldTest : public ::testing::Test {
         d.SetChartHeightIndex(0);
         d.SetChartDepthIndex(1);
         d.SetChartFont("SANS");
-        d.SetChartColor(ChartColor::Header, 255);
-        d.SetChartColor(ChartColor::Scale, 32768);
-        d.SetChartColor(ChartColor::Title, 16711680);
-        d.SetChartColor(ChartColor::Background, 16777215);
-        d.SetChartColor(ChartColor::GridLine, 8421504);
+        SetDistinctChartColors(d);
     }
 
     MemorySettings settings;

@@ -34,6 +34,7 @@
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WizardWindowFixture.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
@@ -41,28 +42,28 @@
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
+using plotvane::testing::FindControl;
 using plotvane::testing::MemorySettings;
+using plotvane::testing::MessageTexts;
 using plotvane::testing::ScriptedPrompt;
 using plotvane::testing::TempFolder;
+using plotvane::testing::WizardWindowFixture;
 
 namespace {
 
 constexpr const char* kEpoch = "1700000000";
 
-struct FakeHost : WizardHost {
-    void AddNewView(const std::string& world, const std::string& data,
-                    const std::string& definition) override {
-        views.push_back({world, data, definition});
-    }
-    std::string GetActiveViewDataName() const override { return activeData; }
-    std::string GetActiveViewVRDName() const override { return activeDefinition; }
-    void WizardActiveChanged(bool active) override { activeChanges.push_back(active); }
-
-    std::vector<std::vector<std::string>> views;
-    std::vector<bool> activeChanges;
-    std::string activeData;
-    std::string activeDefinition;
-};
+// A context whose charts and definitions go to `out`, emptied first.
+std::unique_ptr<ProgramContext> ContextSavingInto(const std::string& out, MemorySettings& settings,
+                                                  ScriptedPrompt& prompt,
+                                                  const std::string& programFolder) {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    auto context = std::make_unique<ProgramContext>(settings, prompt, programFolder);
+    context->options.SetSaveDirectory(out);
+    context->options.SetChartOutputDirectory(out);
+    return context;
+}
 
 QString Example(const char* name) {
     return QStringLiteral(PLOTVANE_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
@@ -92,42 +93,12 @@ std::string WideCsv(int series) {
 
 }  // namespace
 
-class WizardFinishTest : public QObject {
+class WizardFinishTest : public QObject, WizardWindowFixture {
     Q_OBJECT
 
   private:
-    TempFolder temp;
-    MemorySettings settings;
-    ScriptedPrompt prompt;
-    std::unique_ptr<ProgramContext> context;
-    FakeHost host;
-    std::unique_ptr<QMainWindow> main;
-    QMdiArea* area = nullptr;
-    frmWizard* wizard = nullptr;
-    QString dialogAnswer;
-    std::vector<BrowseRequest> dialogRequests;
     std::string out;  // where the charts are saved
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* widget = wizard->findChild<T*>(name);
-        if (widget == nullptr) {
-            qWarning("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
-    QPushButton* Nav(int k) const { return Find<QPushButton>(QStringLiteral("cmdNav%1").arg(k)); }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& m : prompt.messages) {
-            texts << QString::fromStdString(m.text);
-        }
-        return texts;
-    }
-    WizardDriver& Definition() const { return *context->definition; }
-    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void Next() { Click(Nav(3)); }
-    void Back() { Click(Nav(2)); }
     void Type(QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -214,36 +185,18 @@ class WizardFinishTest : public QObject {
     void initTestCase() { qputenv("SOURCE_DATE_EPOCH", kEpoch); }
 
     void init() {
-        prompt = {};
-        settings = {};
-        host = {};
-        dialogRequests.clear();
+        ResetDoubles();
         out = temp.Folder() + "charts/";
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out);
-        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
-        context->options.SetSaveDirectory(out);
-        context->options.SetChartOutputDirectory(out);
-        main = std::make_unique<QMainWindow>();
-        area = new QMdiArea(main.get());
-        main->setCentralWidget(area);
-        main->resize(900, 650);
-        wizard = new frmWizard(*context, host);
-        wizard->SetFileDialog([this](QWidget*, const BrowseRequest& request) {
-            dialogRequests.push_back(request);
-            return dialogAnswer;
-        });
+        context = ContextSavingInto(out, settings, prompt, temp.Folder());
+        ShowWizardWindow();
         wizard->SetColorDialog([](std::int32_t) { return std::optional<std::int32_t>(0x123456); });
-        wizard->PlaceOn(*area);
-        main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
         wizard->InitWizard(true);
     }
     void cleanup() {
-        main.reset();
-        context.reset();
+        CloseWizardWindow();
         PLOTVANE_VERIFY_NO_LEAKED_WINDOWS();
     }
 
@@ -799,7 +752,7 @@ class MainWindowWizardTest : public QObject {
     frmWizard& Wizard() const { return main->Wizard(); }
     template <typename T>
     T* Find(const QString& name) const {
-        return Wizard().findChild<T*>(name);
+        return FindControl<T>(Wizard(), name);
     }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Next() { Click(Find<QPushButton>(QStringLiteral("cmdNav3"))); }
@@ -809,13 +762,7 @@ class MainWindowWizardTest : public QObject {
         QVERIFY(button->isEnabled());
         Click(button);
     }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& m : prompt.messages) {
-            texts << QString::fromStdString(m.text);
-        }
-        return texts;
-    }
+    QStringList Messages() const { return MessageTexts(prompt); }
 
     // "New", the sales example as a column chart, on to Finish.
     void MakeSalesChart() {
@@ -842,11 +789,7 @@ class MainWindowWizardTest : public QObject {
         prompt = {};
         settings = {};
         out = temp.Folder() + "charts/";
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out);
-        context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
-        context->options.SetSaveDirectory(out);
-        context->options.SetChartOutputDirectory(out);
+        context = ContextSavingInto(out, settings, prompt, temp.Folder());
         main = std::make_unique<frmMain>(*context);
         Wizard().SetFileDialog([](QWidget*, const BrowseRequest&) { return Example("sales.csv"); });
         main->show();

@@ -28,32 +28,16 @@
 #include "controls/strandel/AllignText.h"
 #include "controls/tessaro/Tessaro.h"
 #include "definition/ChartCatalog.h"
-#include "tests/support/ScriptedPrompt.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WizardWindowFixture.h"
 #include "tests/widgets/WidgetTestSupport.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
 using namespace plotvane;
 using plotvane::testing::DoubleClick;
-using plotvane::testing::MemorySettings;
-using plotvane::testing::ScriptedPrompt;
-using plotvane::testing::TempFolder;
+using plotvane::testing::WizardWindowFixture;
 
 namespace {
-
-struct FakeHost : WizardHost {
-    void AddNewView(const std::string& world, const std::string& data,
-                    const std::string& definition) override {
-        views.push_back({world, data, definition});
-    }
-    std::string GetActiveViewDataName() const override { return {}; }
-    std::string GetActiveViewVRDName() const override { return {}; }
-    void WizardActiveChanged(bool active) override { activeChanges.push_back(active); }
-
-    std::vector<std::vector<std::string>> views;
-    std::vector<bool> activeChanges;
-};
 
 constexpr const char* kSalesCsv =
     "Quarter,North,South,East\r\n"
@@ -90,41 +74,10 @@ std::string ManyRows(int rows) {
 
 }  // namespace
 
-class WizardWindowTest : public QObject {
+class WizardWindowTest : public QObject, WizardWindowFixture {
     Q_OBJECT
 
   private:
-    TempFolder temp;
-    MemorySettings settings;
-    ScriptedPrompt prompt;
-    std::unique_ptr<ProgramContext> context;
-    FakeHost host;
-    std::unique_ptr<QMainWindow> main;
-    QMdiArea* area = nullptr;
-    frmWizard* wizard = nullptr;
-    QString dialogAnswer;  // what the scripted file dialog picks
-    std::vector<BrowseRequest> dialogRequests;
-
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* widget = wizard->findChild<T*>(name);
-        if (widget == nullptr) {
-            qWarning("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
-    QPushButton* Nav(int k) const { return Find<QPushButton>(QStringLiteral("cmdNav%1").arg(k)); }
-    QStringList Messages() const {
-        QStringList texts;
-        for (const auto& m : prompt.messages) {
-            texts << QString::fromStdString(m.text);
-        }
-        return texts;
-    }
-    WizardDriver& Definition() const { return *context->definition; }
-
-    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
     // Step 0 of a new chart with `name` picked through "Browse".
     void PickDataFile(const std::string& name, const std::string& bytes) {
         dialogAnswer = QString::fromStdString(temp.Write(name, bytes));
@@ -159,33 +112,17 @@ class WizardWindowTest : public QObject {
             ->headerData(column, Qt::Horizontal)
             .toString();
     }
-    void Next() { Click(Nav(3)); }
-    void Back() { Click(Nav(2)); }
 
   private slots:
     void init() {
-        prompt = {};
-        settings = {};
-        host = {};
-        dialogRequests.clear();
+        ResetDoubles();
         context = std::make_unique<ProgramContext>(settings, prompt, temp.Folder());
-        main = std::make_unique<QMainWindow>();
-        area = new QMdiArea(main.get());
-        main->setCentralWidget(area);
-        main->resize(900, 650);
-        wizard = new frmWizard(*context, host);
-        wizard->SetFileDialog([this](QWidget*, const BrowseRequest& request) {
-            dialogRequests.push_back(request);
-            return dialogAnswer;
-        });
-        wizard->PlaceOn(*area);
-        main->show();
+        ShowWizardWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
         wizard->InitWizard(true);
     }
     void cleanup() {
-        main.reset();
-        context.reset();
+        CloseWizardWindow();
         PLOTVANE_VERIFY_NO_LEAKED_WINDOWS();
     }
 

@@ -18,7 +18,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/HelpWindow.h"
 #include "app/frmDocument.h"
@@ -38,6 +40,22 @@ constexpr int kTwips = 15;
 
 QString SourceFile(const QString& relative) {
     return QStringLiteral(PLOTVANE_SOURCE_DIR "/") + relative;
+}
+
+// Replaces texts of the file at `path`, one pair after the other, as an editor would.
+bool EditFile(const QString& path,
+              std::initializer_list<std::pair<const char*, const char*>> edits) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    for (const auto& [before, after] : edits) {
+        bytes.replace(before, after);
+    }
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 QString Label(const frmDocument& view, int index) {
@@ -178,14 +196,7 @@ void MainWindowTest::sameWorldTwiceAsksToReload() {
     QCOMPARE(program.Main().WorkArea()->activeSubWindow()->widget(), program.View(1));
 
     // Yes reads the rewritten world into the same window.
-    QFile file(columns);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    file.close();
-    bytes.replace("#TITLE=Sales", "#TITLE=Revenue").replace("#Blue", "#Navy");
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    QVERIFY(EditFile(columns, {{"#TITLE=Sales", "#TITLE=Revenue"}, {"#Blue", "#Navy"}}));
     program.Main().DisplayWorld(other);
     program.prompt.answers = {MsgAnswer::Yes};
     program.Main().DisplayWorld(columns);
@@ -315,14 +326,7 @@ void MainWindowTest::reloadClearsTheSeriesChoiceAndKeepsAnEmptyTitle() {
     view->SeriesList()->setCurrentIndex(2);
     emit view->SeriesList()->activated(2);
 
-    QFile file(world);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    file.close();
-    bytes.replace("#TITLE=Sales", "#TITLE=").replace("#XHEADER=", "#XHEADER=Month");
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
+    QVERIFY(EditFile(world, {{"#TITLE=Sales", "#TITLE="}, {"#XHEADER=", "#XHEADER=Month"}}));
     program.Open(world, "/data/other.csv", folder_->filePath("sales.vrd"));
     QCOMPARE(program.Main().ViewCount(), 1);
     QCOMPARE(view->SeriesList()->currentIndex(), -1);

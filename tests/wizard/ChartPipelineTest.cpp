@@ -10,6 +10,7 @@
 #include "charts/ChartBuilder.h"
 #include "definition/ChartCatalog.h"
 #include "tests/charts/ChartFixture.h"
+#include "tests/support/ChartColors.h"
 #include "tests/support/Golden.h"
 #include "wizard/ChartPipeline.h"
 #include "wizard/VrdLoad.h"
@@ -48,11 +49,7 @@ class ChartPipelineTest : public ChartTest {
         d.SetChartHeightIndex(IndexOf(5));
         d.SetChartDepthIndex(IndexOf(7.5));
         d.SetChartFont("SANS");
-        d.SetChartColor(ChartColor::Header, 255);
-        d.SetChartColor(ChartColor::Scale, 32768);
-        d.SetChartColor(ChartColor::Title, 16711680);
-        d.SetChartColor(ChartColor::Background, 16777215);
-        d.SetChartColor(ChartColor::GridLine, 8421504);
+        SetDistinctChartColors(d);
         d.SetChartShowLegend(true);
         d.SetChartTitle("Sales");
         d.SetChartXHeader("Month");

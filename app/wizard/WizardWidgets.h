@@ -1,0 +1,79 @@
+// Small helpers the wizard window's step panels share: text from the core's strings, naming a
+// control for a screen reader, holding the change handlers off, the busy pointer and a text
+// box that selects its text when it gains the focus.
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace plotvane {
+
+// The core's strings are UTF-8.
+inline QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The object name (the name tests and the screenshots find a control by) and the name a
+// screen reader speaks.
+inline void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+}
+
+// Holds the change handlers off while code sets controls; restores the previous state.
+class HoldHandlers {
+  public:
+    explicit HoldHandlers(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~HoldHandlers() { flag_ = previous_; }
+    HoldHandlers(const HoldHandlers&) = delete;
+    HoldHandlers& operator=(const HoldHandlers&) = delete;
+
+  private:
+    bool& flag_;
+    bool previous_;
+};
+
+// The busy pointer for as long as it lives.
+class BusyPointer {
+  public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// Calls `react` for the events of the objects it watches; lets every event through.
+class EventHook : public QObject {
+  public:
+    EventHook(QObject* parent, std::function<void(QObject*, QEvent*)> react)
+        : QObject(parent), react_(std::move(react)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        react_(watched, event);
+        return false;
+    }
+
+  private:
+    std::function<void(QObject*, QEvent*)> react_;
+};
+
+// The text box selects its whole text when it gains the focus.
+inline void SelectAllOnFocus(QLineEdit* box) {
+    box->installEventFilter(new EventHook(box, [box](QObject*, QEvent* event) {
+        if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+    }));
+}
+
+}  // namespace plotvane

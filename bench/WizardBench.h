@@ -1,0 +1,25 @@
+// What the wizard benchmarks share: the data file chosen on step 0 and the data-parsing step
+// set to one heading line with the data from line 2.
+#pragma once
+
+#include <QPushButton>
+
+#include "app/wizard/frmWizard.h"
+#include "wizard/ImportPipeline.h"
+#include "wizard/ProgramContext.h"
+#include "wizard/WizardDriver.h"
+
+namespace plotvane {
+
+// "Browse" on step 0 (the wizard's file dialog answers the data file), then step 1 with heading
+// line 1 and the data from line 2.
+inline void OpenDataWithOneHeadingLine(frmWizard& wizard, ProgramContext& context) {
+    wizard.findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
+    wizard.SetStep(1, StepDirection::Forward);
+    ImportSettings& import = context.definition->Import();
+    RowBoxText(import, RowBox::FirstHeading) = "001";
+    RowBoxText(import, RowBox::LastHeading) = "001";
+    RowBoxText(import, RowBox::StartRow) = "002";
+}
+
+}  // namespace plotvane
