@@ -20,6 +20,22 @@ using testing::CountPixels;
 using testing::kBlue;
 using testing::kRed;
 
+// A chart window on its own, shown, with the preferences it reads.
+struct ShownChartWindow {
+    ShownChartWindow() { window.show(); }
+
+    // The picture as drawn once pending events have run.
+    QImage Drawn() {
+        QCoreApplication::processEvents();
+        return window.Viewer()->Picture();
+    }
+
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgOptions options{store, prompt, QDir::tempPath().toStdString()};
+    frmDocument window{options};
+};
+
 class ChartPictureTest : public QObject {
     Q_OBJECT
 
@@ -29,21 +45,15 @@ class ChartPictureTest : public QObject {
 };
 
 void ChartPictureTest::pickingASeriesHidesTheOthers() {
-    testing::MemorySettings store;
-    testing::ScriptedPrompt prompt;
-    ProgOptions options(store, prompt, QDir::tempPath().toStdString());
-    frmDocument window(options);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownChartWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    frmDocument& window = shown.window;
     const QString world = QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/viewer/worlds/columns.wrl");
     window.ReadWorldHeader(world);
     window.SetWRLFile(world);
     window.Viewer()->SetCurrentViewpoint(QStringLiteral("Front view"));
 
-    auto drawn = [&window] {
-        QCoreApplication::processEvents();
-        return window.Viewer()->Picture();
-    };
+    auto drawn = [&shown] { return shown.Drawn(); };
     auto pick = [&window](int position) {
         window.SeriesList()->setCurrentIndex(position);
         emit window.SeriesList()->activated(position);
@@ -72,18 +82,12 @@ void ChartPictureTest::pickingASeriesHidesTheOthers() {
 }
 
 void ChartPictureTest::viewButtonsMoveTheCamera() {
-    testing::MemorySettings store;
-    testing::ScriptedPrompt prompt;
-    ProgOptions options(store, prompt, QDir::tempPath().toStdString());
-    frmDocument window(options);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownChartWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    frmDocument& window = shown.window;
     const QString world = QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/viewer/worlds/columns.wrl");
     window.SetWRLFile(world);
-    auto drawn = [&window] {
-        QCoreApplication::processEvents();
-        return window.Viewer()->Picture();
-    };
+    auto drawn = [&shown] { return shown.Drawn(); };
     auto button = [&window](const char* key) {
         return window.ViewToolBar()->widgetForAction(
             window.findChild<QAction*>(QString::fromUtf8(key)));
