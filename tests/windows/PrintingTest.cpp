@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -197,6 +198,7 @@ class PrintingTest : public QObject {
     void init();
     void cleanup();
 
+    void pageSetupKeepsTheCopiesAndThePrinter();
     void printsOnePagePerCopyWithCaptionAndPicture();
     void printingFailures_data();
     void printingFailures();
@@ -233,6 +235,35 @@ QString PrintingTest::World(const QString& name) {
     return path;
 }
 
+// The platform's print dialog: OK keeps its copies and its printer, Cancel changes nothing; the
+// copies are printed as pages of their own, so the printer itself must not repeat them.
+void PrintingTest::pageSetupKeepsTheCopiesAndThePrinter() {
+    Program program;
+    const QString pdf = folder_->filePath(QStringLiteral("setup.pdf"));
+    auto answer = [](int copies, const QString& file, bool ok) {
+        WhenShown<QPrintDialog>([=](QPrintDialog& dialog) {
+            auto* copiesBox = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+            auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(copiesBox != nullptr && fileBox != nullptr);
+            copiesBox->setValue(copies);
+            fileBox->setText(file);
+            ok ? dialog.accept() : dialog.reject();
+        });
+    };
+    QPrinter& printer = program.Printing().Printer();
+    answer(3, pdf, true);
+    program.Action("mnuPageSetup")->trigger();
+    QCOMPARE(program.Printing().Copies(), 3);
+    QCOMPARE(printer.copyCount(), 1);
+    QCOMPARE(printer.outputFileName(), pdf);
+    QCOMPARE(printer.resolution(), 600);
+
+    answer(5, folder_->filePath(QStringLiteral("other.pdf")), false);
+    program.Action("mnuPageSetup")->trigger();
+    QCOMPARE(program.Printing().Copies(), 3);
+    QCOMPARE(printer.outputFileName(), pdf);
+}
+
 void PrintingTest::printsOnePagePerCopyWithCaptionAndPicture() {
     Program program;
     frmDocument* view = program.Open(World());
@@ -241,7 +272,9 @@ void PrintingTest::printsOnePagePerCopyWithCaptionAndPicture() {
     // 3825 / 700 = 5.46 rounds to 5, so each screen row takes e = 6 printer rows.
     QWidget* frame = view->parentWidget();
     frame->setFixedSize(700, 460);
-    QCOMPARE(view->devicePixelRatioF(), 1.0);
+    if (view->devicePixelRatioF() != 1.0) {
+        QSKIP("the page's numbers are worked out for screen pixels of a 100 % screen");
+    }
     const int rows = std::min(50 * 9, view->height());  // s = 460 / 50 = 9.2 -> 9
 
     const QString pdf = folder_->filePath(QStringLiteral("sales.pdf"));
@@ -395,8 +428,9 @@ void PrintingTest::coveredWindowCopiesItsOwnPicture() {
     cover.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cover));
     QTest::qWait(200);
-    const QPixmap screen = view->screen()->grabWindow(0);
-    QVERIFY2(screen.toImage().pixelColor(cover.geometry().center()) == QColor(Qt::magenta),
+    const QImage screen = view->screen()->grabWindow(0).toImage();
+    QVERIFY2(screen.pixelColor(cover.geometry().center() * screen.devicePixelRatio()) ==
+                 QColor(Qt::magenta),
              "the cover is not on the screen");
 
     QApplication::clipboard()->clear();
