@@ -91,6 +91,7 @@ frmSavePicture::frmSavePicture(const PictureChoice& preset, QSize viewSize, User
     sizeLayout->setColumnStretch(5, 1);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    buttons_->setAccessibleName(tr("Save or cancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &frmSavePicture::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &frmSavePicture::reject);
 
