@@ -2,6 +2,7 @@
 #   make demo   build, then write example charts into out/
 #   make test   install what is missing, build, run every suite (also under ASan/UBSan and a
 #               comma-decimal locale)
+#   make package  the Debian package (README, "Install")
 
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -40,6 +41,11 @@ demo: deps configure
 	done
 	@echo "Example charts written to $(CURDIR)/out/:"
 	@ls out
+
+# The Debian package, $(BUILD)/plotvane_<version>_<arch>.deb (scripts/check-package tries it).
+.PHONY: package
+package: deps configure
+	cmake --build $(BUILD) --target package -j $(JOBS)
 
 test: deps
 	$(MAKE) build
