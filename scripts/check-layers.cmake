@@ -3,8 +3,9 @@
 #   cmake -DSOURCE_DIR=<repository> -P scripts/check-layers.cmake
 #
 # The core is one-way: each layer uses only itself and the layers before it. On top of it, the
-# tool (cli/) and the windows (app/) use the core, the viewer library and, for the tool, the Qt
-# settings store of app/qt; the viewer uses base/ only; the controls use nothing of the program.
+# tool (cli/) and the windows (app/) use the core, the viewer library and the Qt settings store
+# and prompt (platform/); the viewer and platform/ use base/ only; the controls use nothing of the
+# program.
 # Every include of the form "folder/..." is checked; includes of system and library headers
 # (<...>) and of folders that are not layers are not.
 
@@ -16,10 +17,11 @@ set(allowed_vrml base data definition vrml)
 set(allowed_charts base data definition vrml charts)
 set(allowed_wizard ${core})
 set(allowed_viewer base viewer)
+set(allowed_platform base platform)
 set(allowed_controls controls)
-set(allowed_cli ${core} viewer app cli)
-set(allowed_app ${core} viewer controls app)
-set(layers ${core} viewer controls cli app)
+set(allowed_cli ${core} viewer platform cli)
+set(allowed_app ${core} viewer controls platform app)
+set(layers ${core} viewer platform controls cli app)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")

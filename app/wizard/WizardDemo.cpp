@@ -18,10 +18,10 @@
 #include <string>
 
 #include "app/WizardHost.h"
-#include "app/qt/QtUserPrompt.h"
 #include "app/wizard/frmWizard.h"
 #include "base/SettingsStore.h"
 #include "definition/ChartCatalog.h"
+#include "platform/QtUserPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"

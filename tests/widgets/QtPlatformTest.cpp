@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/qt/QtSettingsStore.h"
-#include "app/qt/QtUserPrompt.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtUserPrompt.h"
 
 using namespace plotvane;
 

@@ -1,4 +1,4 @@
-#include "app/qt/QtUserPrompt.h"
+#include "platform/QtUserPrompt.h"
 
 #include <QApplication>
 #include <QInputDialog>

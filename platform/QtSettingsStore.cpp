@@ -1,4 +1,4 @@
-#include "app/qt/QtSettingsStore.h"
+#include "platform/QtSettingsStore.h"
 
 #include <QSettings>
 
