@@ -17,7 +17,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/WizardHost.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "base/SettingsStore.h"
 #include "definition/ChartCatalog.h"

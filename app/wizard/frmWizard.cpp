@@ -24,10 +24,10 @@
 
 #include <algorithm>
 
-#include "app/WizardHost.h"
 #include "app/wizard/DataGridModel.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/RowNumberBox.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/WizardWidgets.h"
 #include "base/UserPrompt.h"
 #include "controls/ControlFactory.h"

@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "app/WizardHost.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
 #include "app/wizard/PictureTile.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "app/WizardHost.h"
 #include "app/wizard/PictureTile.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "controls/strandel/AllignText.h"
 #include "controls/tessaro/Tessaro.h"
