@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "controls/strandel/AllignText.h"
+#include "controls/columnbreaks/AllignText.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 using plotvane::AllignText;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "controls/marquel/LegendList.h"
+#include "controls/legendlist/LegendList.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 using plotvane::LegendList;

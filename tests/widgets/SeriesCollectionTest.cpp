@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "controls/marquel/SeriesCollection.h"
+#include "controls/legendlist/SeriesCollection.h"
 
 using plotvane::SeriesCollection;
 using plotvane::SeriesIndexError;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "controls/tessaro/Tessaro.h"
+#include "controls/datafileview/Tessaro.h"
 #include "tests/widgets/WidgetTestSupport.h"
 
 using plotvane::Tessaro;

@@ -27,7 +27,7 @@
 #include "app/frmMain.h"
 #include "app/frmQuickStart.h"
 #include "app/wizard/frmWizard.h"
-#include "controls/marquel/LegendList.h"
+#include "controls/legendlist/LegendList.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"

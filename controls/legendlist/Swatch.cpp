@@ -1,4 +1,4 @@
-#include "controls/marquel/Swatch.h"
+#include "controls/legendlist/Swatch.h"
 
 #include <QPainter>
 

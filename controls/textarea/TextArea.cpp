@@ -1,4 +1,4 @@
-#include "controls/common/TextArea.h"
+#include "controls/textarea/TextArea.h"
 
 #include <qdrawutil.h>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "controls/tessaro/Tessaro.h"
+#include "controls/datafileview/Tessaro.h"
 
 #include <QPainter>
 
-#include "controls/common/TextArea.h"
+#include "controls/textarea/TextArea.h"
 
 namespace plotvane {
 

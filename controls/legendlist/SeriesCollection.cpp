@@ -1,4 +1,4 @@
-#include "controls/marquel/SeriesCollection.h"
+#include "controls/legendlist/SeriesCollection.h"
 
 namespace plotvane {
 

@@ -1,11 +1,11 @@
-#include "controls/strandel/AllignText.h"
+#include "controls/columnbreaks/AllignText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-#include "controls/common/TextArea.h"
+#include "controls/textarea/TextArea.h"
 
 namespace plotvane {
 

@@ -1,4 +1,4 @@
-#include "controls/marquel/LegendList.h"
+#include "controls/legendlist/LegendList.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/marquel/SeriesCollection.h"
-#include "controls/marquel/Swatch.h"
+#include "controls/legendlist/SeriesCollection.h"
+#include "controls/legendlist/Swatch.h"
 
 namespace plotvane {
 
