@@ -178,7 +178,7 @@ QString MainWindowTest::WorldCopy(const QString& source, const QString& name) {
 void MainWindowTest::sameWorldTwiceAsksToReload() {
     Program program(*store_);
     const QString columns = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "columns.wrl");
-    const QString other = WorldCopy(SourceFile("tests/windows/worlds/surface.wrl"), "other.wrl");
+    const QString other = WorldCopy(SourceFile("tests/app/worlds/surface.wrl"), "other.wrl");
     program.Main().DisplayWorld(columns);
     program.Main().DisplayWorld(other);
     QCOMPARE(program.Main().ViewCount(), 2);
@@ -211,7 +211,7 @@ void MainWindowTest::sameWorldTwiceAsksToReload() {
 
 void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
     Program program(*store_);
-    const QString world = SourceFile("tests/windows/worlds/surface.wrl");
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
     QStringList definitions;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
         const QString definition = QStringLiteral("/charts/%1.vrd").arg(QLatin1String(name));
@@ -249,7 +249,7 @@ void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
 }
 
 void MainWindowTest::recentFilesSurviveARestart() {
-    const QString world = SourceFile("tests/windows/worlds/surface.wrl");
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
     {
         Program program(*store_);
         program.Open(world, QStringLiteral("/data/a.csv"), QStringLiteral("/charts/a.vrd"));
@@ -266,7 +266,7 @@ void MainWindowTest::recentFilesSurviveARestart() {
 
 void MainWindowTest::worldWithoutHeaderHasNoLegendPanel() {
     Program program(*store_);
-    frmDocument* view = program.Open(SourceFile("tests/windows/worlds/headerless.wrl"));
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/headerless.wrl"));
     QVERIFY(view != nullptr);
     QCOMPARE(SeriesEntries(*view), QStringList{"(all)"});
     QVERIFY(!view->SeriesList()->isEnabled());
@@ -283,7 +283,7 @@ void MainWindowTest::worldWithoutHeaderHasNoLegendPanel() {
 
 void MainWindowTest::surfaceWorldShowsTitleAndHeaders() {
     Program program(*store_);
-    frmDocument* view = program.Open(SourceFile("tests/windows/worlds/surface.wrl"));
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
     QCOMPARE(SeriesEntries(*view), QStringList{"(all)"});
     QVERIFY(!view->SeriesList()->isEnabled());
     QVERIFY(view->LegendPanel()->isVisible());
@@ -403,7 +403,7 @@ void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
 
 void MainWindowTest::closingAWindowRenumbersTheLaterOnes() {
     Program program(*store_);
-    const QString world = SourceFile("tests/windows/worlds/surface.wrl");
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
     frmDocument* first = program.Open(world, "d", "/c/one.vrd");
     frmDocument* second = program.Open(world, "d", "/c/two.vrd");
     frmDocument* third = program.Open(world, "d", "/c/three.vrd");
@@ -441,7 +441,7 @@ void MainWindowTest::chartWindowWidthFollowsTheMainWindow() {
     QFETCH(int, chartWidth);
     Program program(*store_);
     program.Main().resize(mainWidth, 600);
-    frmDocument* view = program.Open(SourceFile("tests/windows/worlds/surface.wrl"));
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
     QCOMPARE(view->parentWidget()->width(), chartWidth);
     QCOMPARE(view->parentWidget()->height(), 480);
     QCOMPARE(view->parentWidget()->minimumSize(), view->parentWidget()->maximumSize());
@@ -460,7 +460,7 @@ void MainWindowTest::chartCommandsFollowTheChartWindows() {
         return count;
     };
     QCOMPARE(enabled(), 0);
-    const QString world = SourceFile("tests/windows/worlds/surface.wrl");
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
     program.Open(world, "d", "/c/one.vrd");
     program.Open(world, "d", "/c/two.vrd");
     QCOMPARE(enabled(), 3);
@@ -475,7 +475,7 @@ void MainWindowTest::chartCommandsFollowTheChartWindows() {
 void MainWindowTest::activeViewNamesAndWizardState() {
     Program program(*store_);
     QCOMPARE(program.Main().GetActiveViewVRDName(), std::string());
-    const QString world = SourceFile("tests/windows/worlds/surface.wrl");
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
     program.Open(world, "/d/one.csv", "/c/one.vrd");
     program.Open(world, "/d/two.csv", "/c/two.vrd");
     QCOMPARE(program.Main().GetActiveViewVRDName(), std::string("/c/two.vrd"));
@@ -570,7 +570,7 @@ void MainWindowTest::quitQuestion() {
     QFETCH(QString, question);
     Program program(*store_);
     program.Main().WizardActiveChanged(wizardActive);
-    program.Open(SourceFile("tests/windows/worlds/surface.wrl"), "/d/a.csv", "/c/a.vrd");
+    program.Open(SourceFile("tests/app/worlds/surface.wrl"), "/d/a.csv", "/c/a.vrd");
 
     program.prompt.answers = {MsgAnswer::No};
     QVERIFY(!program.Main().close());

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "controls/columnbreaks/AllignText.h"
-#include "tests/widgets/WidgetTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 
 using plotvane::AllignText;
 using plotvane::testing::DoubleClick;

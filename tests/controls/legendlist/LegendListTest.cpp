@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "controls/legendlist/LegendList.h"
-#include "tests/widgets/WidgetTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 
 using plotvane::LegendList;
 using plotvane::testing::ShowAndWait;

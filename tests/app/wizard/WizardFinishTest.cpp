@@ -34,8 +34,8 @@
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "tests/support/WizardWindowFixture.h"
-#include "tests/widgets/WidgetTestSupport.h"
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
@@ -845,7 +845,7 @@ class MainWindowWizardTest : public QObject {
         QVERIFY(!Wizard().isVisible());
 
         prompt.messages.clear();
-        main->DisplayWorld(QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/windows/worlds/surface.wrl"));
+        main->DisplayWorld(QStringLiteral(PLOTVANE_SOURCE_DIR "/tests/app/worlds/surface.wrl"));
         QCOMPARE(main->ViewCount(), 1);
         StepButton("Wizard6");
         QCOMPARE(Messages(), QStringList{"The active window is a VRML file that was manually "

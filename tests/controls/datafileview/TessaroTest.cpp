@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "controls/datafileview/Tessaro.h"
-#include "tests/widgets/WidgetTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 
 using plotvane::Tessaro;
 using plotvane::testing::ShowAndWait;

@@ -28,8 +28,8 @@
 #include "controls/columnbreaks/AllignText.h"
 #include "controls/datafileview/Tessaro.h"
 #include "definition/ChartCatalog.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "tests/support/WizardWindowFixture.h"
-#include "tests/widgets/WidgetTestSupport.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/WizardDriver.h"
 
