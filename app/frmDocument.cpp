@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMdiSubWindow>
@@ -419,15 +418,6 @@ bool frmDocument::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QImage frmDocument::ViewerAreaPicture() {
-    return grab(viewer_->geometry()).toImage();
-}
-
-void frmDocument::PasteMe() {
-    viewer_->setFocus();
-    QApplication::clipboard()->setImage(ViewerAreaPicture());
 }
 
 void frmDocument::closeEvent(QCloseEvent* event) {

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "viewer/WorldScript.h"
 
 class QComboBox;
+class QPrinter;
 class QToolBar;
 class QToolButton;
 
@@ -20,6 +22,7 @@ namespace plotvane {
 
 class LegendList;
 class ProgOptions;
+class UserPrompt;
 class WorldView;
 
 class frmDocument : public QWidget {
@@ -64,9 +67,16 @@ class frmDocument : public QWidget {
     void HideLegendWindow();
     void ShowLegendWindow();
 
-    // Puts the picture of the viewer area, with the legend panel over it, on the clipboard.
+    // Puts the picture of the viewer area, with the legend panel over it, on the clipboard, one
+    // screen pixel to a picture pixel.
     void PasteMe();
     QImage ViewerAreaPicture();
+    // Prints the window's picture under its caption, one page per copy, showing which page is
+    // being printed; "Could not print" when that fails (frmDocumentPrint.cpp).
+    bool PrintSelf(QPrinter& printer, int copies, UserPrompt& prompt);
+    // The pages alone, for printing and for the print preview; `pageStarts` hears of each page
+    // before it is drawn. False when the printer fails.
+    bool PaintPages(QPrinter& printer, int copies, const std::function<void(int page)>& pageStarts);
 
     // Parts the main window and the tests reach.
     WorldView* Viewer() const { return viewer_; }

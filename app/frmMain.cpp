@@ -23,6 +23,7 @@
 #include "app/ChartWindowGeometry.h"
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
+#include "app/PrintCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmDocument.h"
 #include "app/frmQuickStart.h"
@@ -151,7 +152,9 @@ void frmMain::CreateActions() {
                                        active->close();
                                    }
                                }});
-    fileMenu_->addSeparator();  // Page Setup and Print follow here
+    fileMenu_->addSeparator();
+    printing_ = new PrintCommands(*this, context_);
+    printing_->AddTo(*fileMenu_);
     fileMenu_->addSeparator();  // Preferences follows here
     recentSeparator_ = fileMenu_->addSeparator();
     for (int i = 0; i < RecentFiles::kSlots; ++i) {
@@ -255,6 +258,7 @@ void frmMain::UpdateChartCommands() {
     closeAction_->setEnabled(any || (wizard_ != nullptr && wizard_->IsActive()));
     copyAction_->setEnabled(any);
     refreshAction_->setEnabled(any);
+    printing_->UpdateCommands(any, wizardActive_);
 }
 
 frmDocument* frmMain::ActiveView() const {

@@ -25,6 +25,7 @@ namespace plotvane {
 struct ProgramContext;
 class frmDocument;
 class frmWizard;
+class PrintCommands;
 
 class frmMain : public QMainWindow, public WizardHost {
     Q_OBJECT
@@ -65,6 +66,8 @@ class frmMain : public QMainWindow, public WizardHost {
     int ViewCount() const { return static_cast<int>(views_.size()); }
     QMdiArea* WorkArea() const { return mdiArea_; }
     bool WizardActive() const { return wizardActive_; }
+    // Page Setup, Print, Print Preview and Save Picture As, with the printer and the copies.
+    PrintCommands& Printing() const { return *printing_; }
 
     // What the recent-file entries hand their command line to (the data path, a blank and the
     // definition path). Without one an entry opens its chart in the wizard directly.
@@ -123,6 +126,7 @@ class frmMain : public QMainWindow, public WizardHost {
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
     frmWizard* wizard_ = nullptr;
+    PrintCommands* printing_ = nullptr;
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;

@@ -1,6 +1,7 @@
 // The chart window's speed: opening a surface world (from AddNewView to the first frame drawn),
-// the frame time while the user orbits it at 1024 x 768, and `plotvane-cli snapshot` of the same
-// worlds for comparison. Needs an X server: make bench runs it under xvfb-run.
+// the frame time while the user orbits it at 1024 x 768, printing it to a PDF file and saving a
+// picture of it, and `plotvane-cli snapshot` of the same worlds for comparison. Needs an X
+// server: make bench runs it under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@
 #include <cmath>
 #include <memory>
 
+#include "app/PrintCommands.h"
+#include "app/PrintLayout.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -189,19 +193,23 @@ BENCHMARK(BM_OrbitFrameViewOnly)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
-void BM_CliSnapshot(benchmark::State& state) {
-    const QString world = SurfaceWorld(static_cast<int>(state.range(0)));
+void CliSnapshot(benchmark::State& state, const QString& world, QSize size) {
     const QString picture = Scratch().filePath(QStringLiteral("snapshot.png"));
     for (auto _ : state) {
         QProcess cli;
         cli.start(QStringLiteral(PLOTVANE_CLI),
                   {QStringLiteral("snapshot"), world, QStringLiteral("-o"), picture,
-                   QStringLiteral("--size"), QStringLiteral("1024x768")});
+                   QStringLiteral("--size"),
+                   QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
         if (!cli.waitForFinished(120000) || cli.exitCode() != 0) {
             state.SkipWithError("plotvane-cli snapshot failed");
             break;
         }
     }
+}
+
+void BM_CliSnapshot(benchmark::State& state) {
+    CliSnapshot(state, SurfaceWorld(static_cast<int>(state.range(0))), QSize(1024, 768));
 }
 BENCHMARK(BM_CliSnapshot)
     ->Arg(200)
@@ -209,6 +217,87 @@ BENCHMARK(BM_CliSnapshot)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// A chart window of the 200 x 200 surface as the main window opens it, drawn once.
+struct SurfaceWindow {
+    SurfaceWindow() {
+        const std::string world = SurfaceWorld(200).toStdString();
+        program.window.AddNewView(world, "MANUAL-WRL", world);
+        view = program.window.Views().back();
+        drawn = WaitForFrame(*view->Viewer());
+    }
+    Program program;
+    frmDocument* view = nullptr;
+    bool drawn = false;
+};
+
+// The size at which printing draws the view, for the snapshot to compare with.
+QSize g_printedViewSize;
+
+// File > Print of one page to a PDF file on A4 paper: drawing the window afresh (the view at the
+// resolution the paper needs), the page and the file.
+void BM_PrintPageToPdf(benchmark::State& state) {
+    SurfaceWindow window;
+    if (!window.drawn) {
+        state.SkipWithError("no frame drawn");
+        return;
+    }
+    QPrinter& printer = window.program.window.Printing().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Scratch().filePath(QStringLiteral("page.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    frmDocument& view = *window.view;
+    for (auto _ : state) {
+        if (!view.PrintSelf(printer, 1, window.program.prompt)) {
+            state.SkipWithError("printing failed");
+            break;
+        }
+    }
+    // The same sums as the printing, for the size of the view's picture.
+    namespace pl = printlayout;
+    const QSize outer = view.parentWidget()->size();
+    const pl::PageLayout layout =
+        pl::LayOutPage(printer.pageLayout().fullRectPixels(printer.resolution()).width(),
+                       outer.width(), outer.height(), view.height());
+    const double scale = pl::PictureScale(layout, view.width(), printer.resolution());
+    g_printedViewSize =
+        QSize(qRound(view.Viewer()->width() * scale), qRound(view.Viewer()->height() * scale));
+    state.counters["view_width"] = g_printedViewSize.width();
+    state.counters["view_height"] = g_printedViewSize.height();
+}
+BENCHMARK(BM_PrintPageToPdf)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CliSnapshotAtPrintedSize(benchmark::State& state) {
+    if (g_printedViewSize.isEmpty()) {
+        state.SkipWithError("run BM_PrintPageToPdf first");
+        return;
+    }
+    CliSnapshot(state, SurfaceWorld(200), g_printedViewSize);
+}
+BENCHMARK(BM_CliSnapshotAtPrintedSize)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// File > Save Picture As at 1920 x 1080, PNG.
+void BM_SavePicture1920x1080(benchmark::State& state) {
+    SurfaceWindow window;
+    if (!window.drawn) {
+        state.SkipWithError("no frame drawn");
+        return;
+    }
+    const PictureChoice choice{Scratch().filePath(QStringLiteral("picture.png")), false,
+                               QSize(1920, 1080)};
+    for (auto _ : state) {
+        if (!window.program.window.Printing().WritePicture(*window.view, choice)) {
+            state.SkipWithError("saving failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SavePicture1920x1080)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CliSnapshot1920x1080(benchmark::State& state) {
+    CliSnapshot(state, SurfaceWorld(200), QSize(1920, 1080));
+}
+BENCHMARK(BM_CliSnapshot1920x1080)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace plotvane

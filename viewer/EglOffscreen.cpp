@@ -139,6 +139,15 @@ void InstallEglOffscreen() {
     cc_glglue_context_set_offscreen_cb_functions(&g_functions);
 }
 
+void MeasureOffscreenLimits() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        unsigned int width = 0;
+        unsigned int height = 0;
+        cc_glglue_context_max_dimensions(&width, &height);
+    });
+}
+
 EglDisplayOpening::EglDisplayOpening() : worker_([] { DisplayOpen(); }) {}
 
 EglDisplayOpening::~EglDisplayOpening() {

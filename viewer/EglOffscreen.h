@@ -10,6 +10,11 @@ namespace plotvane {
 // it cannot be opened, no canvas can be made and pictures fail.
 void InstallEglOffscreen();
 
+// Asks the toolkit once for the largest offscreen picture it can draw. A process that also draws
+// in windows must do this before its first window context: asked later, the toolkit takes our
+// canvas for one of its own window-system canvases and reads it as such.
+void MeasureOffscreenLimits();
+
 // Opening the display loads the software renderer, a good part of a picture's time. This opens
 // it on a thread of its own while the caller does other work (reads the world), and waits for
 // it to finish when it goes out of scope, so that the thread never outlives the picture.

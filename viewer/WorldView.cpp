@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "viewer/CoinRuntime.h"
+#include "viewer/EglOffscreen.h"
 #include "viewer/WorldScene.h"
 
 namespace plotvane {
@@ -101,6 +102,8 @@ void WorldView::PrepareSurfaceFormat() {
 WorldView::WorldView(QWidget* parent)
     : QOpenGLWidget(parent), scene_(std::make_shared<WorldScene>()) {
     EnsureCoin();
+    // Pictures of the view are drawn offscreen too (printing, copying, saving).
+    MeasureOffscreenLimits();
     SensorPump::Start();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(16, 16);
