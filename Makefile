@@ -3,6 +3,9 @@
 #   make test   install what is missing, build, run every suite (also under ASan/UBSan and a
 #               comma-decimal locale)
 #   make package  the Debian package (README, "Install")
+# CMAKE_FLAGS (e.g. CMAKE_FLAGS=-DPLOTVANE_WERROR=ON) goes to every configure; a build folder is
+# configured again, from a fresh cache, whenever its arguments differ from the last time
+# (scripts/configure).
 
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -17,10 +20,8 @@ all: build
 deps:
 	@bash scripts/install-deps
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-
-configure: $(BUILD)/build.ninja
+configure:
+	@scripts/configure $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -53,13 +54,18 @@ test: deps
 	$(MAKE) asan-test
 	$(MAKE) locale-test
 
+# The unit tests alone: the quick round while working on the core.
+unit-test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
 # The unit tests (with the replayed fuzz corpus) and the widget tests again, built with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Leaks inside Qt and fontconfig are suppressed
 # (tests/lsan.supp); the viewer tests stay out (Mesa's llvmpipe under ASan).
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 asan-test:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOTVANE_SANITIZE=ON -DPLOTVANE_GUI=ON $(CMAKE_FLAGS)
+	@scripts/configure $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOTVANE_SANITIZE=ON \
+		-DPLOTVANE_GUI=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) -L unit
 	cd $(ASAN_BUILD) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L widget
@@ -75,9 +81,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= datafile vrd world
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@scripts/configure $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-		-DPLOTVANE_SANITIZE=ON -DPLOTVANE_GUI=OFF -DPLOTVANE_FUZZ=ON
+		-DPLOTVANE_SANITIZE=ON -DPLOTVANE_GUI=OFF -DPLOTVANE_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/crashes/$$t && \
@@ -88,7 +94,8 @@ fuzz: deps
 	done
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
+	@scripts/configure $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON \
+		$(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 		[ -x "$$b" ] || continue; \
@@ -99,7 +106,11 @@ bench: deps
 	done
 
 format:
-	find base data definition vrml charts wizard cli app viewer controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find base data definition vrml charts wizard platform cli app viewer controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
+# Every build folder of this Makefile and of .ci/run, under their default names and the ones given
+# on this command line, and the example charts.
+BUILD_FOLDERS = $(sort build build-asan build-bench build-fuzz build-ci build-ci-asan \
+	$(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD))
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) out
+	rm -rf $(BUILD_FOLDERS) out

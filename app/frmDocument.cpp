@@ -17,7 +17,7 @@
 #include "app/WorldHeader.h"
 #include "base/ProgOptions.h"
 #include "controls/ControlFactory.h"
-#include "controls/marquel/LegendList.h"
+#include "controls/legendlist/LegendList.h"
 #include "viewer/WorldView.h"
 
 namespace plotvane {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/RecentFiles.h"
-#include "app/WizardHost.h"
+#include "app/wizard/WizardHost.h"
 
 class QAction;
 class QLabel;

@@ -5,9 +5,9 @@
 #include <QIcon>
 
 #include "app/frmMain.h"
-#include "app/qt/QtSettingsStore.h"
-#include "app/qt/QtUserPrompt.h"
 #include "base/ProgOptions.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtUserPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
 

@@ -5,10 +5,7 @@
 
 #include "base/Helpers.h"
 #include "definition/ChartCatalog.h"
-
-#ifdef PLOTVANE_CLI_QT_SETTINGS
-#include "app/qt/QtSettingsStore.h"
-#endif
+#include "platform/QtSettingsStore.h"
 
 namespace plotvane::cli {
 
@@ -76,11 +73,7 @@ std::optional<std::string> StderrPrompt::AskText(const std::string& prompt,
 }
 
 std::unique_ptr<SettingsStore> MakeSettingsStore() {
-#ifdef PLOTVANE_CLI_QT_SETTINGS
     return std::make_unique<QtSettingsStore>();
-#else
-    return std::make_unique<MemorySettingsStore>();
-#endif
 }
 
 Session::Session(std::ostream& o, std::ostream& e)

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "controls/marquel/LegendList.h"
-#include "controls/strandel/AllignText.h"
-#include "controls/tessaro/Tessaro.h"
+#include "controls/columnbreaks/AllignText.h"
+#include "controls/datafileview/Tessaro.h"
+#include "controls/legendlist/LegendList.h"
 
 namespace plotvane {
 

@@ -17,11 +17,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/WizardHost.h"
-#include "app/qt/QtUserPrompt.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "base/SettingsStore.h"
 #include "definition/ChartCatalog.h"
+#include "platform/QtUserPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"

@@ -24,15 +24,15 @@
 
 #include <algorithm>
 
-#include "app/WizardHost.h"
 #include "app/wizard/DataGridModel.h"
 #include "app/wizard/PictureTile.h"
 #include "app/wizard/RowNumberBox.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/WizardWidgets.h"
 #include "base/UserPrompt.h"
 #include "controls/ControlFactory.h"
-#include "controls/strandel/AllignText.h"
-#include "controls/tessaro/Tessaro.h"
+#include "controls/columnbreaks/AllignText.h"
+#include "controls/datafileview/Tessaro.h"
 #include "definition/ChartCatalog.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/WizardHost.h"
+#include "app/wizard/WizardHost.h"
 #include "app/wizard/WizardWidgets.h"
 #include "app/wizard/frmWizard.h"
 #include "viewer/WorldScene.h"

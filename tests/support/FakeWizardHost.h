@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WizardHost.h"
+#include "app/wizard/WizardHost.h"
 
 namespace plotvane::testing {
 

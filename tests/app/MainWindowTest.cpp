@@ -1,0 +1,642 @@
+// The main window and its chart windows, driven as a user drives them; message boxes are
+// answered by the scripted prompt. Runs on the offscreen platform.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "app/HelpWindow.h"
+#include "app/frmDocument.h"
+#include "app/frmMain.h"
+#include "app/frmQuickStart.h"
+#include "app/wizard/frmWizard.h"
+#include "controls/legendlist/LegendList.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "viewer/WorldView.h"
+#include "wizard/ProgramContext.h"
+
+namespace plotvane {
+
+namespace {
+
+constexpr int kTwips = 15;
+
+QString SourceFile(const QString& relative) {
+    return QStringLiteral(PLOTVANE_SOURCE_DIR "/") + relative;
+}
+
+// Replaces texts of the file at `path`, one pair after the other, as an editor would.
+bool EditFile(const QString& path,
+              std::initializer_list<std::pair<const char*, const char*>> edits) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    for (const auto& [before, after] : edits) {
+        bytes.replace(before, after);
+    }
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QString Label(const frmDocument& view, int index) {
+    const auto* label = view.Legend()->findChild<QLabel*>(QStringLiteral("lblTitle%1").arg(index));
+    return label != nullptr ? label->text() : QStringLiteral("<none>");
+}
+
+QStringList LegendRows(const frmDocument& view) {
+    QStringList rows;
+    const auto* list = view.Legend()->findChild<QListWidget*>(QStringLiteral("lstSeries"));
+    for (int i = 0; list != nullptr && i < list->count(); ++i) {
+        rows << list->item(i)->text();
+    }
+    return rows;
+}
+
+QStringList SeriesEntries(const frmDocument& view) {
+    QStringList entries;
+    for (int i = 0; i < view.SeriesList()->count(); ++i) {
+        entries << view.SeriesList()->itemText(i);
+    }
+    return entries;
+}
+
+// The program-wide objects and a main window on a settings store held in memory.
+struct Program {
+    explicit Program(testing::MemorySettings& store)
+        : context(store, prompt, QDir::tempPath().toStdString()),
+          window(std::make_unique<frmMain>(context)) {
+        window->show();
+    }
+
+    frmMain& Main() { return *window; }
+    QAction* Action(const char* name) {
+        return window->findChild<QAction*>(QString::fromUtf8(name));
+    }
+    // The texts of the visible recent-file entries, without their "&n " prefix.
+    QStringList RecentEntries() {
+        QStringList entries;
+        for (int i = 0; i < 4; ++i) {
+            QAction* entry = Action(QStringLiteral("mnuRecent%1").arg(i).toUtf8().constData());
+            if (entry != nullptr && entry->isVisible()) {
+                entries << entry->data().toString();
+            }
+        }
+        return entries;
+    }
+    frmDocument* View(int position) { return window->Views().at(position - 1); }
+    frmDocument* Open(const QString& world, const QString& data = QStringLiteral("MANUAL-WRL"),
+                      const QString& definition = {}) {
+        window->AddNewView(world.toStdString(), data.toStdString(),
+                           (definition.isEmpty() ? world : definition).toStdString());
+        const int position = window->DoesViewExist(definition.isEmpty() ? world : definition);
+        return position > 0 ? View(position) : nullptr;
+    }
+
+    testing::ScriptedPrompt prompt;
+    ProgramContext context;
+    std::unique_ptr<frmMain> window;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void sameWorldTwiceAsksToReload();
+    void recentFilesKeepFourWithoutDuplicates();
+    void recentFilesSurviveARestart();
+    void worldWithoutHeaderHasNoLegendPanel();
+    void surfaceWorldShowsTitleAndHeaders();
+    void preferenceOffLeavesOutTheLegendPanel();
+    void reloadClearsTheSeriesChoiceAndKeepsAnEmptyTitle();
+    void legendArrowsFromTheFirstLayout();
+    void tabReachesEveryControlOfAChartWindow();
+    void closingAWindowRenumbersTheLaterOnes();
+    void chartWindowWidthFollowsTheMainWindow_data();
+    void chartWindowWidthFollowsTheMainWindow();
+    void chartCommandsFollowTheChartWindows();
+    void activeViewNamesAndWizardState();
+    void newAndOpenChartStartTheWizard();
+    void statusBarShowsDateAndTime();
+    void quitQuestion_data();
+    void quitQuestion();
+    void quickStartGuide();
+    void helpWindowShowsPagesAndFinds();
+
+  private:
+    QString WorldCopy(const QString& source, const QString& name);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<testing::MemorySettings> store_;
+};
+
+void MainWindowTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<testing::MemorySettings>();
+}
+
+void MainWindowTest::cleanup() {
+    store_.reset();
+    folder_.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window leaked");
+}
+
+QString MainWindowTest::WorldCopy(const QString& source, const QString& name) {
+    const QString path = folder_->filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(source, path)) {
+        return {};
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void MainWindowTest::sameWorldTwiceAsksToReload() {
+    Program program(*store_);
+    const QString columns = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "columns.wrl");
+    const QString other = WorldCopy(SourceFile("tests/app/worlds/surface.wrl"), "other.wrl");
+    program.Main().DisplayWorld(columns);
+    program.Main().DisplayWorld(other);
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QVERIFY(program.prompt.messages.empty());
+
+    // No brings the existing window forward and opens nothing.
+    program.prompt.answers = {MsgAnswer::No};
+    program.Main().DisplayWorld(columns);
+    QCOMPARE(program.prompt.Texts(),
+             std::vector<std::string>{
+                 "A view of this file is already open.  Do you want to reload the file?"});
+    QCOMPARE(program.prompt.messages.front().buttons, MsgButtons::YesNo);
+    QCOMPARE(program.prompt.messages.front().title, std::string("Plotvane"));
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QCOMPARE(program.Main().WorkArea()->activeSubWindow()->widget(), program.View(1));
+
+    // Yes reads the rewritten world into the same window.
+    QVERIFY(EditFile(columns, {{"#TITLE=Sales", "#TITLE=Revenue"}, {"#Blue", "#Navy"}}));
+    program.Main().DisplayWorld(other);
+    program.prompt.answers = {MsgAnswer::Yes};
+    program.Main().DisplayWorld(columns);
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QCOMPARE(program.Main().DoesViewExist(columns), 1);
+    QCOMPARE(Label(*program.View(1), 4), QStringLiteral("Revenue"));
+    QCOMPARE(SeriesEntries(*program.View(1)), (QStringList{"(all)", "Red", "Navy"}));
+    QCOMPARE(program.View(1)->WRLFile(), columns);
+    QCOMPARE(program.View(1)->DataFile(), QStringLiteral("MANUAL-WRL"));
+    QCOMPARE(program.Main().WorkArea()->activeSubWindow()->widget(), program.View(1));
+}
+
+void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
+    Program program(*store_);
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    QStringList definitions;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        const QString definition = QStringLiteral("/charts/%1.vrd").arg(QLatin1String(name));
+        program.Open(world, QStringLiteral("/data/%1.csv").arg(QLatin1String(name)), definition);
+        definitions.prepend(definition);
+    }
+    QCOMPARE(program.RecentEntries(), definitions.mid(0, 4));
+
+    // Re-opening a listed chart moves it to the top.
+    program.View(3)->parentWidget()->close();
+    program.Open(world, QStringLiteral("/data/c.csv"), QStringLiteral("/charts/c.vrd"));
+    QCOMPARE(program.RecentEntries(),
+             (QStringList{"/charts/c.vrd", "/charts/e.vrd", "/charts/d.vrd", "/charts/b.vrd"}));
+    // A path differing only in letter case is another chart, and a world shown by hand none.
+    program.Open(world, QStringLiteral("/data/C.csv"), QStringLiteral("/charts/C.VRD"));
+    program.Open(world);
+    QCOMPARE(program.RecentEntries(),
+             (QStringList{"/charts/C.VRD", "/charts/c.vrd", "/charts/e.vrd", "/charts/d.vrd"}));
+    QCOMPARE(program.Main().ViewCount(), 7);
+
+    // Without a command-line handler an entry begins its chart in the wizard with the data file
+    // recorded beside it; with one, it hands over the data path, a blank and the definition path.
+    QAction* first = program.Action("mnuRecent0");
+    QVERIFY(first->isEnabled());
+    program.Action("mnuRecent1")->trigger();
+    const WizardFlow& flow = program.Main().Wizard().Flow();
+    QCOMPARE(flow.NameBox(0) + flow.FolderLabel(0), std::string("c.csv/data/"));
+    QCOMPARE(flow.NameBox(1) + flow.FolderLabel(1), std::string("c.vrd/charts/"));
+    QStringList handed;
+    program.Main().SetCommandLineHandler(
+        [&handed](const std::string& line) { handed << QString::fromStdString(line); });
+    program.Action("mnuRecent1")->trigger();
+    QCOMPARE(handed, QStringList{"/data/c.csv /charts/c.vrd"});
+    QCOMPARE(first->text(), QStringLiteral("&1 /charts/C.VRD"));
+}
+
+void MainWindowTest::recentFilesSurviveARestart() {
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    {
+        Program program(*store_);
+        program.Open(world, QStringLiteral("/data/a.csv"), QStringLiteral("/charts/a.vrd"));
+        program.Open(world, QStringLiteral("/data/b.csv"), QStringLiteral("/charts/b.vrd"));
+        program.prompt.answers = {MsgAnswer::Yes};
+        QVERIFY(program.Main().close());
+    }
+    QCOMPARE(store_->Get(kAppName, "MRU", "INIT", ""), std::string("INIT"));
+    QCOMPARE(store_->Get(kAppName, "MRU", "SLOT2", "<absent>"), std::string());
+    Program again(*store_);
+    QCOMPARE(again.RecentEntries(), (QStringList{"/charts/b.vrd", "/charts/a.vrd"}));
+    QVERIFY(!again.Action("mnuRecent2")->isVisible());
+}
+
+void MainWindowTest::worldWithoutHeaderHasNoLegendPanel() {
+    Program program(*store_);
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/headerless.wrl"));
+    QVERIFY(view != nullptr);
+    QCOMPARE(SeriesEntries(*view), QStringList{"(all)"});
+    QVERIFY(!view->SeriesList()->isEnabled());
+    QVERIFY(!view->LegendPanel()->isVisible());
+    QVERIFY(!view->SlideLeftButton()->isVisible());
+    QVERIFY(!view->SlideRightButton()->isVisible());
+    QCOMPARE(view->SeriesList()->y(), 150 / kTwips);
+
+    // A file that is not there leaves "(all)" alone as well.
+    frmDocument* missing = program.Open(folder_->filePath("missing.wrl"));
+    QCOMPARE(SeriesEntries(*missing), QStringList{"(all)"});
+    QVERIFY(missing->LegendPanel()->isVisible());
+}
+
+void MainWindowTest::surfaceWorldShowsTitleAndHeaders() {
+    Program program(*store_);
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
+    QCOMPARE(SeriesEntries(*view), QStringList{"(all)"});
+    QVERIFY(!view->SeriesList()->isEnabled());
+    QVERIFY(view->LegendPanel()->isVisible());
+    QVERIFY(LegendRows(*view).isEmpty());
+    QCOMPARE(Label(*view, 4), QStringLiteral("Terrain"));
+    QCOMPARE(Label(*view, 5), QStringLiteral("East"));
+    QCOMPARE(Label(*view, 6), QStringLiteral("Height"));
+    QCOMPARE(Label(*view, 7), QStringLiteral("North"));
+    QCOMPARE(view->SeriesList()->y(), 15 / kTwips);
+
+    // A chart with series lists them last first in the legend, first first in the selector.
+    frmDocument* columns = program.Open(SourceFile("tests/viewer/worlds/columns.wrl"));
+    QCOMPARE(SeriesEntries(*columns), (QStringList{"(all)", "Red", "Blue"}));
+    QVERIFY(columns->SeriesList()->isEnabled());
+    QCOMPARE(LegendRows(*columns), (QStringList{"Blue", "Red"}));
+}
+
+void MainWindowTest::preferenceOffLeavesOutTheLegendPanel() {
+    Program program(*store_);
+    program.context.options.SetDisplayPowerWindow(false);
+    frmDocument* view = program.Open(SourceFile("tests/viewer/worlds/columns.wrl"));
+    QCOMPARE(SeriesEntries(*view), (QStringList{"(all)", "Red", "Blue"}));
+    QVERIFY(!view->LegendPanel()->isVisible());
+    QVERIFY(!view->SlideRightButton()->isVisible());
+    QCOMPARE(view->SeriesList()->y(), 150 / kTwips);
+    QVERIFY(LegendRows(*view).isEmpty());
+    // The selector sits in the middle of the tool bar's height.
+    const int below = view->ViewToolBar()->height() - view->SeriesList()->geometry().bottom() - 1;
+    QVERIFY2(
+        qAbs(below - view->SeriesList()->y()) <= 2,
+        qPrintable(QStringLiteral("%1 above, %2 below").arg(view->SeriesList()->y()).arg(below)));
+}
+
+void MainWindowTest::reloadClearsTheSeriesChoiceAndKeepsAnEmptyTitle() {
+    Program program(*store_);
+    const QString world = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "sales.wrl");
+    frmDocument* view = program.Open(world, "/data/sales.csv", folder_->filePath("sales.vrd"));
+    QCOMPARE(view->SeriesList()->currentIndex(), -1);
+    QCOMPARE(Label(*view, 4), QStringLiteral("Sales"));
+    view->SeriesList()->setCurrentIndex(2);
+    emit view->SeriesList()->activated(2);
+
+    QVERIFY(EditFile(world, {{"#TITLE=Sales", "#TITLE="}, {"#XHEADER=", "#XHEADER=Month"}}));
+    program.Open(world, "/data/other.csv", folder_->filePath("sales.vrd"));
+    QCOMPARE(program.Main().ViewCount(), 1);
+    QCOMPARE(view->SeriesList()->currentIndex(), -1);
+    QCOMPARE(Label(*view, 4), QStringLiteral("Sales"));
+    QCOMPARE(Label(*view, 5), QStringLiteral("Month"));
+    QCOMPARE(view->DataFile(), QStringLiteral("/data/sales.csv"));
+}
+
+void MainWindowTest::legendArrowsFromTheFirstLayout() {
+    Program program(*store_);
+    frmDocument* view = program.Open(SourceFile("tests/viewer/worlds/columns.wrl"));
+    const int form = view->FormSizeTwips().width();
+    QWidget* panel = view->LegendPanel();
+    auto leftTwips = [panel] { return panel->x() * kTwips; };
+    auto near = [](int twips, int expected) { return qAbs(twips - expected) <= kTwips; };
+    QVERIFY(near(panel->width() * kTwips, 1900));
+    struct Press {
+        QToolButton* button;
+        int left;  // expected, from the window's right edge
+    };
+    const Press presses[] = {{view->SlideRightButton(), 2000}, {view->SlideRightButton(), 200},
+                             {view->SlideRightButton(), 200},  {view->SlideLeftButton(), 2000},
+                             {view->SlideLeftButton(), 3500},  {view->SlideLeftButton(), 3500}};
+    int step = 0;
+    for (const Press& press : presses) {
+        QTest::mouseClick(press.button, Qt::LeftButton);
+        QVERIFY2(near(leftTwips(), form - press.left),
+                 qPrintable(QStringLiteral("press %1: left %2, expected %3")
+                                .arg(step)
+                                .arg(leftTwips())
+                                .arg(form - press.left)));
+        ++step;
+    }
+    // The widest panel's list fills it, less 50 twips.
+    QVERIFY(near(view->Legend()->width() * kTwips, 3500 - 120 - 50));
+
+    // Dragging the splitter far to the right stops at the 200-twip strip.
+    QWidget* splitter = view->Splitter();
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(1, 10));
+    QVERIFY(!view->Legend()->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 10), splitter->mapToGlobal(QPointF(400, 10)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &move);
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(1, 10));
+    QVERIFY(view->Legend()->isVisible());
+    QVERIFY(near(leftTwips(), form - 200));
+    QVERIFY(near(view->Legend()->width() * kTwips, 1500));
+}
+
+void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
+    Program program(*store_);
+    frmDocument* view = program.Open(SourceFile("tests/viewer/worlds/columns.wrl"));
+    program.Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    QWidget* first =
+        view->ViewToolBar()->widgetForAction(view->findChild<QAction*>(QStringLiteral("VIEW1")));
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 18 && QApplication::focusWidget() != nullptr; ++i) {
+        visited << QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected;
+    for (const auto& button : frmDocument::ViewButtons()) {
+        expected << QString::fromUtf8(button.tag);
+    }
+    expected << "Close"
+             << "Series shown"
+             << "Slide legend box left"
+             << "Slide legend box right"
+             << "Chart";
+    QCOMPARE(visited, expected);
+}
+
+void MainWindowTest::closingAWindowRenumbersTheLaterOnes() {
+    Program program(*store_);
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    frmDocument* first = program.Open(world, "d", "/c/one.vrd");
+    frmDocument* second = program.Open(world, "d", "/c/two.vrd");
+    frmDocument* third = program.Open(world, "d", "/c/three.vrd");
+    QCOMPARE(third->Tag(), 3);
+    // Each window starts 200 twips lower and further right than the one before.
+    const QPoint step = third->parentWidget()->pos() - second->parentWidget()->pos();
+    QVERIFY(qAbs(step.x() - 200 / kTwips) <= 1 && step.x() == step.y());
+    QCOMPARE(second->parentWidget()->windowTitle(), QStringLiteral("two"));
+
+    QVERIFY(second->parentWidget()->close());
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QCOMPARE(first->Tag(), 1);
+    QCOMPARE(third->Tag(), 2);
+    QCOMPARE(program.Main().DoesViewExist("/c/three.vrd"), 2);
+    QCOMPARE(program.Main().DoesViewExist("/c/two.vrd"), -1);
+    // The close button of the view tool bar closes its window the same way.
+    third->findChild<QAction*>(QStringLiteral("CLOSE_WIN"))->trigger();
+    QCOMPARE(program.Main().ViewCount(), 1);
+    QCOMPARE(program.Main().DoesViewExist("/c/one.vrd"), 1);
+}
+
+void MainWindowTest::chartWindowWidthFollowsTheMainWindow_data() {
+    QTest::addColumn<int>("mainWidth");  // pixels
+    QTest::addColumn<int>("chartWidth");
+    // 733 px are 10995 twips, 0.95 of which (10445) is not beyond 10455: the designed 10365
+    // twips (691 px). 734 px give 10460 twips (697 px).
+    QTest::newRow("just below") << 733 << 691;
+    QTest::newRow("just beyond") << 734 << 697;
+    QTest::newRow("narrow") << 500 << 691;
+    QTest::newRow("wide") << 1000 << 950;
+}
+
+void MainWindowTest::chartWindowWidthFollowsTheMainWindow() {
+    QFETCH(int, mainWidth);
+    QFETCH(int, chartWidth);
+    Program program(*store_);
+    program.Main().resize(mainWidth, 600);
+    frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
+    QCOMPARE(view->parentWidget()->width(), chartWidth);
+    QCOMPARE(view->parentWidget()->height(), 480);
+    QCOMPARE(view->parentWidget()->minimumSize(), view->parentWidget()->maximumSize());
+    QVERIFY(!(view->parentWidget()->windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void MainWindowTest::chartCommandsFollowTheChartWindows() {
+    Program program(*store_);
+    const char* const commands[] = {"mnuRefresh", "mnuCopy", "mnuClose"};
+    auto enabled = [&program, &commands] {
+        int count = 0;
+        for (const char* name : commands) {
+            count += program.Action(name)->isEnabled() ? 1 : 0;
+        }
+        return count;
+    };
+    QCOMPARE(enabled(), 0);
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    program.Open(world, "d", "/c/one.vrd");
+    program.Open(world, "d", "/c/two.vrd");
+    QCOMPARE(enabled(), 3);
+    program.Action("mnuClose")->trigger();
+    QCOMPARE(program.Main().ViewCount(), 1);
+    QCOMPARE(enabled(), 3);
+    program.Action("mnuClose")->trigger();
+    QCOMPARE(program.Main().ViewCount(), 0);
+    QCOMPARE(enabled(), 0);
+}
+
+void MainWindowTest::activeViewNamesAndWizardState() {
+    Program program(*store_);
+    QCOMPARE(program.Main().GetActiveViewVRDName(), std::string());
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    program.Open(world, "/d/one.csv", "/c/one.vrd");
+    program.Open(world, "/d/two.csv", "/c/two.vrd");
+    QCOMPARE(program.Main().GetActiveViewVRDName(), std::string("/c/two.vrd"));
+    QCOMPARE(program.Main().GetActiveViewDataName(), std::string("/d/two.csv"));
+    program.Main().WorkArea()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(program.View(1)->parentWidget()));
+    QCOMPARE(program.Main().GetActiveViewDataName(), std::string("/d/one.csv"));
+
+    WizardHost& host = program.Main();
+    host.WizardActiveChanged(true);
+    QVERIFY(!program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(!program.Action("mnuAbout")->isEnabled());
+    QVERIFY(program.Action("mnuContents")->isEnabled());
+    QVERIFY(!program.View(1)->parentWidget()->isEnabled());
+    QVERIFY(!program.View(2)->parentWidget()->isEnabled());
+    // A chart opened while the wizard is active (its Finish) is enabled.
+    host.AddNewView(world.toStdString(), "/d/two.csv", "/c/two.vrd");
+    QVERIFY(program.View(2)->parentWidget()->isEnabled());
+    host.WizardActiveChanged(false);
+    QVERIFY(program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(program.Action("mnuAbout")->isEnabled());
+    QVERIFY(program.View(1)->parentWidget()->isEnabled());
+}
+
+// "&New Chart - Open Data File" and "&Open Existing Chart" begin a chart in the one wizard
+// window; while it is active the wizard-active menu states hold and "&Close" closes it.
+void MainWindowTest::newAndOpenChartStartTheWizard() {
+    Program program(*store_);
+    QAction* newChart = program.Action("mnuNewChart");
+    QAction* openChart = program.Action("mnuOpenChart");
+    QAction* close = program.Action("mnuClose");
+    QCOMPARE(newChart->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(openChart->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QVERIFY(program.Main().findChild<QWidget*>(QStringLiteral("New")) != nullptr);
+    QVERIFY(program.Main().findChild<QWidget*>(QStringLiteral("Open")) != nullptr);
+    QVERIFY(!close->isEnabled());
+
+    newChart->trigger();
+    frmWizard& wizard = program.Main().Wizard();
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Plotvane - Step 1 : Select Data File"));
+    QVERIFY(program.Main().WizardActive());
+    QVERIFY(!program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(!program.Action("mnuAbout")->isEnabled());
+    QVERIFY(close->isEnabled());
+
+    close->trigger();
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(!program.Main().WizardActive());
+    QVERIFY(program.Action("mnuOpenWRL")->isEnabled());
+    QVERIFY(!close->isEnabled());
+
+    openChart->trigger();
+    QCOMPARE(&program.Main().Wizard(), &wizard);  // the same window, loaded once
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(wizard.windowTitle(),
+             QStringLiteral("Plotvane - Step 1 : Select Chart Definition File"));
+    QCOMPARE(program.Main().WorkArea()->subWindowList().size(), 1);
+}
+
+void MainWindowTest::statusBarShowsDateAndTime() {
+    QCOMPARE(frmMain::MediumDate(QDate(2026, 12, 3)), QStringLiteral("03-Dec-26"));
+    QCOMPARE(frmMain::MediumDate(QDate(1999, 5, 31)), QStringLiteral("31-May-99"));
+    QCOMPARE(frmMain::MediumTime(QTime(19, 5, 59)), QStringLiteral("07:05 PM"));
+    QCOMPARE(frmMain::MediumTime(QTime(0, 30)), QStringLiteral("12:30 AM"));
+    QCOMPARE(frmMain::MediumTime(QTime(12, 0)), QStringLiteral("12:00 PM"));
+
+    Program program(*store_);
+    const auto* date = program.Main().statusBar()->findChild<QLabel*>(QStringLiteral("datePanel"));
+    const auto* time = program.Main().statusBar()->findChild<QLabel*>(QStringLiteral("timePanel"));
+    QVERIFY(date != nullptr && time != nullptr);
+    QCOMPARE(date->text(), frmMain::MediumDate(QDate::currentDate()));
+    QVERIFY(time->text().endsWith(QLatin1String(" AM")) ||
+            time->text().endsWith(QLatin1String(" PM")));
+    // Status &Bar hides and shows it.
+    program.Action("mnuStatusBar")->trigger();
+    QVERIFY(!program.Main().statusBar()->isVisible());
+    program.Action("mnuStatusBar")->trigger();
+    QVERIFY(program.Main().statusBar()->isVisible());
+}
+
+void MainWindowTest::quitQuestion_data() {
+    QTest::addColumn<bool>("wizardActive");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("idle") << false << QStringLiteral("Are you sure you want to quit?");
+    QTest::newRow("wizard active")
+        << true << QStringLiteral("Are you sure you want to quit?\nWork may be lost.");
+}
+
+void MainWindowTest::quitQuestion() {
+    QFETCH(bool, wizardActive);
+    QFETCH(QString, question);
+    Program program(*store_);
+    program.Main().WizardActiveChanged(wizardActive);
+    program.Open(SourceFile("tests/app/worlds/surface.wrl"), "/d/a.csv", "/c/a.vrd");
+
+    program.prompt.answers = {MsgAnswer::No};
+    QVERIFY(!program.Main().close());
+    QVERIFY(program.Main().isVisible());
+    QCOMPARE(store_->Get(kAppName, "MRU", "SLOT0", "<absent>"), std::string("<absent>"));
+    QCOMPARE(QString::fromStdString(program.prompt.Texts().at(0)), question);
+    QCOMPARE(program.prompt.messages.at(0).buttons, MsgButtons::YesNo);
+
+    program.prompt.answers = {MsgAnswer::Yes};
+    QVERIFY(program.Main().close());
+    QCOMPARE(store_->Get(kAppName, "MRU", "SLOT0", ""), std::string("/c/a.vrd"));
+}
+
+void MainWindowTest::quickStartGuide() {
+    testing::ScriptedPrompt prompt;
+    {
+        frmQuickStart guide(prompt, SourceFile("docs/QuickStart.md"));
+        QVERIFY(prompt.messages.empty());
+        QVERIFY(guide.Guide()->toPlainText().contains(QLatin1String("Display Existing Chart")));
+        QVERIFY(!(guide.windowFlags() & Qt::WindowCloseButtonHint));
+        auto* proceed = guide.findChild<QPushButton*>(QStringLiteral("cmdContinue"));
+        QCOMPARE(proceed->text(), QStringLiteral("Continue"));
+    }
+    frmQuickStart missing(prompt, folder_->filePath("QuickStart.md"));
+    QCOMPARE(prompt.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(prompt.messages[0].text),
+             QStringLiteral("Could not load the Quick Start guide : No such file or directory"));
+    QCOMPARE(prompt.messages[0].icon, MsgIcon::Exclamation);
+}
+
+void MainWindowTest::helpWindowShowsPagesAndFinds() {
+    HelpWindow help(SourceFile("docs/manual"));
+    help.ShowPage({});
+    QVERIFY(help.Contents()->count() > 10);
+    QCOMPARE(help.Contents()->item(0)->text(), QStringLiteral("Contents"));
+    help.ShowPage(QStringLiteral("chart-window.html"));
+    QCOMPARE(help.Browser()->source().fileName(), QStringLiteral("chart-window.html"));
+    QVERIFY(help.windowTitle().contains(QLatin1String("The chart window")));
+    QCOMPARE(help.Contents()->currentItem()->data(Qt::UserRole).toString(),
+             QStringLiteral("chart-window.html"));
+    QVERIFY(help.Find(QStringLiteral("Bottom view")));
+    QCOMPARE(help.Browser()->textCursor().selectedText(), QStringLiteral("Bottom view"));
+    QVERIFY(!help.Find(QStringLiteral("no such words anywhere")));
+
+    auto* back = help.findChild<QToolButton*>(QStringLiteral("cmdBack"));
+    QVERIFY(back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(help.Browser()->source().fileName(), QStringLiteral("index.html"));
+    auto* forward = help.findChild<QToolButton*>(QStringLiteral("cmdForward"));
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QCOMPARE(help.Browser()->source().fileName(), QStringLiteral("chart-window.html"));
+
+    // Every page of the contents exists.
+    for (int i = 0; i < help.Contents()->count(); ++i) {
+        const QString page = help.Contents()->item(i)->data(Qt::UserRole).toString();
+        QVERIFY2(QFile::exists(SourceFile("docs/manual/") + page), qPrintable(page));
+    }
+}
+
+}  // namespace plotvane
+
+int main(int argc, char** argv) {
+    plotvane::WorldView::PrepareSurfaceFormat();
+    QApplication app(argc, argv);
+    plotvane::MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"
