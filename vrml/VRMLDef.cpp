@@ -1,8 +1,9 @@
 #include "vrml/VRMLDef.h"
 
-#include "vrml/VrmlWriter.h"
-
 #include <cmath>
+
+#include "vrml/Format.h"
+#include "vrml/VrmlWriter.h"
 
 namespace plotvane {
 
@@ -74,6 +75,13 @@ void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color) 
     out.Line(indent + 3, "diffuseColor ", color);
     out.Line(indent + 3, "emissiveColor ", color);
     out.Line(indent, "}");
+}
+
+std::string NodeName(std::string_view word, int number, std::string_view tail) {
+    std::string name(word);
+    name += FormatInteger(number);
+    name += tail;
+    return name;
 }
 
 }  // namespace plotvane

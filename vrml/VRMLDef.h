@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "vrml/RGBTriple.h"
@@ -25,6 +26,10 @@ class VrmlWriter;
 
 // A Material lit by its own colour: diffuse and emissive colour the same, at `indent`.
 void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color);
+
+// A DEF name made of a word, a number and a second word: ("Series", 3, "Appearance") gives
+// "Series3Appearance".
+std::string NodeName(std::string_view word, int number, std::string_view tail = {});
 
 // The number of characters of a text (UTF-8 sequences count once).
 int TextLength(std::string_view text);
