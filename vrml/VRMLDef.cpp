@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "vrml/Format.h"
-#include "vrml/VrmlWriter.h"
 
 namespace plotvane {
 
@@ -68,13 +67,6 @@ double EstimateTextWidth(std::string_view text, double size, std::string_view ch
 
 double EstimateTextHeight(double size) {
     return 0.6 * size;
-}
-
-void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color) {
-    out.Line(indent, "material Material {");
-    out.Line(indent + 3, "diffuseColor ", color);
-    out.Line(indent + 3, "emissiveColor ", color);
-    out.Line(indent, "}");
 }
 
 std::string NodeName(std::string_view word, int number, std::string_view tail) {

@@ -22,11 +22,6 @@ RGBTriple ColorToRGB(std::int32_t color);
 // Each component times 255, rounded half to even and kept within 0..255 (not-a-number counts as 0).
 std::int32_t RGBToColor(const RGBTriple& rgb);
 
-class VrmlWriter;
-
-// A Material lit by its own colour: diffuse and emissive colour the same, at `indent`.
-void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color);
-
 // A DEF name made of a word, a number and a second word: ("Series", 3, "Appearance") gives
 // "Series3Appearance".
 std::string NodeName(std::string_view word, int number, std::string_view tail = {});
