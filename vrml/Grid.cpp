@@ -196,6 +196,13 @@ void ExportThreshold(VrmlWriter& out, const GridState& g, const ChartDefinition&
     out.EmptyLine();
 }
 
+// The labels as one VRML list, bracketed where they stand: a long list is not copied.
+std::string_view Bracketed(std::string& labels) {
+    labels.insert(0, 1, '[');
+    labels += ']';
+    return labels;
+}
+
 void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orientation) {
     // Values up the Y axis, from the top interval down; the bottom of the scale has no label.
     out.EmptyLine();
@@ -220,7 +227,7 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     ExportAppearance(out, 15,
                      {.def = "ScaleAppearance", .material = SelfLitMaterial(g.scaleColor)});
     ExportText(out, 15,
-               {.string = "[" + list + "]",
+               {.string = Bracketed(list),
                 .fontStyle = {.family = g.font,
                               .size = g.scaleSize,
                               .spacing = (1 / g.scaleSize) * (g.h / g.intervals),
@@ -244,7 +251,7 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     ExportShapeBegin(out, 12, {.field = "children"});
     ExportAppearanceUse(out, 15, "ScaleAppearance");
     ExportText(out, 15,
-               {.string = "[" + list + "]",
+               {.string = Bracketed(list),
                 .fontStyle = {
                     .family = g.font, .size = g.scaleSize, .spacing = g.dz * (1 / g.scaleSize)}});
     ExportShapeEnd(out, 12);
@@ -270,7 +277,7 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     ExportShapeBegin(out, 12, {.field = "children"});
     ExportAppearanceUse(out, 15, "ScaleAppearance");
     ExportText(out, 15,
-               {.string = "[" + list + "]",
+               {.string = Bracketed(list),
                 .fontStyle = {.family = g.font,
                               .size = g.scaleSize,
                               .spacing = (1 / g.scaleSize) * g.c * g.k,
