@@ -1,11 +1,15 @@
 #include "charts/BarUnit.h"
 
+#include <optional>
+#include <string>
+
 #include "charts/ChartWorkspace.h"
 #include "charts/SeriesSwitch.h"
 #include "definition/ChartCatalog.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -23,18 +27,6 @@ struct BarUnit::State {
     int RowOf(int i, int j) const { return orientation == 1 ? j : i; }
     int ColumnOf(int i, int j) const { return orientation == 1 ? i : j; }
 };
-
-namespace {
-
-void ExportGlowLine(VrmlWriter& out, float glow) {
-    out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
-}
-
-void ExportTransparencyLine(VrmlWriter& out, float transparency) {
-    out.Line(15, "transparency ", transparency);
-}
-
-}  // namespace
 
 void BarUnit::Export(VrmlWriter& out) const {
     const ChartDefinition& definition = context_.Definition();
@@ -67,7 +59,7 @@ void BarUnit::Export(VrmlWriter& out) const {
     ExportSeriesSwitchBegin(out, index_);
     for (int j = 1; j <= s.pointCount; ++j) {
         out.Line(6, "# This is bar chart unit #", index_);
-        out.Line(6, "Shape {");
+        ExportShapeBegin(out, 6, {});
         if (s.mapGlow || s.mapTransparency) {
             ExportMappedAppearance(out, s, j, s.mapGlow, s.mapTransparency);
         } else {
@@ -85,7 +77,7 @@ void BarUnit::Export(VrmlWriter& out) const {
         out.Line(12, "convex FALSE");
         out.Line(12, "solid FALSE");
         out.Line(9, "}");
-        out.Line(6, "}");
+        ExportShapeEnd(out, 6);
         ExportOutline(out, j);
     }
     ExportSeriesSwitchEnd(out);
@@ -119,23 +111,21 @@ void BarUnit::ExportFaceIndices(VrmlWriter& out) const {
 }
 
 void BarUnit::ExportOutline(VrmlWriter& out, int j) const {
-    out.Line(6, "Shape {");
+    ExportShapeBegin(out, 6, {});
     if (j == 1) {
-        out.Line(9, "appearance DEF OutlineAppearance Appearance {");
-        out.Line(12, "material Material {");
-        out.Line(15, "diffuseColor 0 0 0");
-        out.Line(12, "}");
-        out.Line(9, "}");
+        plotvane::ExportAppearance(
+            out, 9, {.def = "OutlineAppearance", .material = {.diffuseColor = kBlack}});
     } else {
-        out.Line(9, "appearance USE OutlineAppearance");
+        ExportAppearanceUse(out, 9, "OutlineAppearance");
     }
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord USE Series", index_, "DP", j, "Coord");
-    out.Line(12, "coordIndex [");
+    const std::string coord =
+        "Series" + std::to_string(index_) + "DP" + std::to_string(j) + "Coord";
+    const IndexedLineSetNode lines{.coordUse = coord};
+    ExportIndexedLineSetBegin(out, 9, lines);
+    ExportLineIndicesBegin(out, 9, lines);
     ExportOutlineIndices(out);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 void BarUnit::ExportOutlineIndices(VrmlWriter& out) const {
@@ -147,38 +137,28 @@ void BarUnit::ExportOutlineIndices(VrmlWriter& out) const {
 
 void BarUnit::ExportAppearance(VrmlWriter& out, const State& s, int j) const {
     if (j > 1) {
-        out.Line(9, "appearance USE Series", index_, "Appearance");
+        ExportAppearanceUse(out, 9, NodeName("Series", index_, "Appearance"));
         return;
     }
     const ChartDefinition& definition = context_.Definition();
-    out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
-    out.Line(12, "material DEF Series", index_, "Material Material {");
-    out.Line(15, "diffuseColor ", s.color);
-    if (const float glow = definition.SeriesGlow(index_); glow > 0) {
-        ExportGlowLine(out, glow);
-    }
-    if (const float transparency = definition.SeriesTransparency(index_); transparency > 0) {
-        ExportTransparencyLine(out, transparency);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    plotvane::ExportAppearance(
+        out, 9,
+        {.def = NodeName("Series", index_, "Appearance"),
+         .material = {.def = NodeName("Series", index_, "Material"),
+                      .diffuseColor = s.color,
+                      .glow = WhenPositive(definition.SeriesGlow(index_)),
+                      .transparency = WhenPositive(definition.SeriesTransparency(index_))}});
 }
 
 void BarUnit::ExportMappedAppearance(VrmlWriter& out, const State& s, int j, bool glow,
                                      bool transparency) const {
     const auto value =
         static_cast<float>(context_.second.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j)));
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor ", s.color);
-    if (glow && value > 0) {
-        ExportGlowLine(out, value);
-    }
-    if (transparency && value > 0) {
-        ExportTransparencyLine(out, value);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    const std::optional<float> shade = WhenPositive(value);
+    plotvane::ExportAppearance(out, 9,
+                               {.material = {.diffuseColor = s.color,
+                                             .glow = glow ? shade : std::nullopt,
+                                             .transparency = transparency ? shade : std::nullopt}});
 }
 
 }  // namespace plotvane

@@ -1,25 +1,20 @@
 #include "charts/Outline.h"
 
-#include "vrml/VrmlWriter.h"
+#include "vrml/ShapeNodes.h"
 
 namespace plotvane {
 
 void ExportOutlineBegin(VrmlWriter& out, std::string_view coordName) {
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor 0 0 0");
-    out.Line(12, "}");
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord USE ", coordName);
-    out.Line(12, "coordIndex [");
+    const IndexedLineSetNode lines{.coordUse = coordName};
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(out, 9, {.material = {.diffuseColor = kBlack}});
+    ExportIndexedLineSetBegin(out, 9, lines);
+    ExportLineIndicesBegin(out, 9, lines);
 }
 
 void ExportOutlineEnd(VrmlWriter& out) {
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 }  // namespace plotvane

@@ -8,8 +8,10 @@
 #include "definition/ChartCatalog.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
+#include "vrml/Format.h"
 #include "vrml/Legend.h"
 #include "vrml/PlaneSensor.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/Transform.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
@@ -156,20 +158,13 @@ void VRMLPieChart::ExportTitle(VrmlWriter& out) const {
     out.Line(12, "Billboard {");
     out.Line(12, "axisOfRotation 0 1 0");
     out.Line(12, "children [");
-    out.Line(12, "Shape {");
-    out.Line(15, "appearance Appearance {");
-    ExportSelfLitMaterial(out, 18, color);
-    out.Line(15, "}");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string ", Quoted{title});
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{definition.ChartFont()});
-    out.Line(21, "style ", Quoted{"BOLD"});
-    out.Line(21, "size ", size);
-    out.Line(21, "justify ", Quoted{"MIDDLE"});
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {});
+    ExportAppearance(out, 15, {.material = SelfLitMaterial(color)});
+    ExportText(
+        out, 15,
+        {.string = QuoteVrmlString(title),
+         .fontStyle = {.family = definition.ChartFont(), .size = size, .justify = kJustifyMiddle}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "]");
     out.Line(9, "}");
     out.Line(9, "]");

@@ -10,6 +10,7 @@
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -46,15 +47,10 @@ void PieFarmUnit::Export(VrmlWriter& out) const {
     }
     const int seriesCount = SeriesCount(s.orientation, primary);
 
-    out.Line(3, "DEF ShapeSwitch", index_, " Switch {");
-    out.Line(6, "whichChoice 1");
-    out.Line(9, "choice [");
-    out.Line(12, "Group {");
-    out.Line(15, "children [ ]");
-    out.Line(12, "}");
-    out.Line(0, " ");
-    out.Line(12, "Group {");
-    out.Line(15, "children [");
+    const std::string switchName = NodeName("ShapeSwitch", index_);
+    // A tank's closing brackets stand 3 blanks right of a series unit's.
+    const SwitchNode tankSwitch{.def = switchName, .closingShift = 3};
+    ExportSwitchBegin(out, 3, tankSwitch);
     double angle = 0;
     for (int series = 1; series <= seriesCount; ++series) {
         out.Line(6, "Transform {");
@@ -66,10 +62,7 @@ void PieFarmUnit::Export(VrmlWriter& out) const {
         angle += slice;
     }
     ExportLabel(out);
-    out.Line(15, "]");
-    out.Line(12, "}");
-    out.Line(9, "]");
-    out.Line(6, "}");
+    ExportSwitchEnd(out, 3, tankSwitch);
 }
 
 double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) const {
@@ -82,18 +75,12 @@ double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) con
     const int segments = SliceSegments(kTankResolution, angle, false);
 
     out.Line(6, "# This is a slice of the pie farm chart unit");
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor ", color);
-    if (const float glow = definition.SeriesGlow(series); glow > 0) {
-        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
-    }
-    if (const float transparency = definition.SeriesTransparency(series); transparency > 0) {
-        out.Line(15, "transparency ", transparency);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(
+        out, 9,
+        {.material = {.diffuseColor = color,
+                      .glow = WhenPositive(definition.SeriesGlow(series)),
+                      .transparency = WhenPositive(definition.SeriesTransparency(series))}});
     out.Line(9, "geometry IndexedFaceSet {");
     out.Line(12, "coord DEF Series", index_, "Slice", series, "Coord Coordinate {");
     out.Line(15, "point [");
@@ -107,7 +94,7 @@ double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) con
     out.Line(12, "convex FALSE");
     out.Line(12, "solid FALSE");
     out.Line(9, "}");
-    out.Line(6, "}");
+    ExportShapeEnd(out, 6);
 
     ExportOutlineBegin(
         out, "Series" + std::to_string(index_) + "Slice" + std::to_string(series) + "Coord");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vrml/Format.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -92,20 +93,16 @@ void ExportSliceOutlineIndices(VrmlWriter& out, int segments) {
 }
 
 void ExportSliceLabelText(VrmlWriter& out, const SliceLabelText& label) {
-    out.Line(33, "Shape {");
-    out.Line(36, "appearance Appearance {");
-    ExportSelfLitMaterial(out, 39, label.color);
-    out.Line(36, "}");
-    out.Line(36, "geometry Text {");
-    out.Line(39, "string ", label.strings);
-    out.Line(39, "fontStyle FontStyle {");
-    out.Line(43, "family ", Quoted{label.font});
-    out.Line(43, "justify ", label.justify);
-    out.Line(43, "style ", Quoted{"BOLD"});
-    out.Line(43, "size ", label.size);
-    out.Line(39, "}");
-    out.Line(36, "}");
-    out.Line(33, "}");
+    ExportShapeBegin(out, 33, {});
+    ExportAppearance(out, 36, {.material = SelfLitMaterial(label.color)});
+    ExportText(out, 36,
+               {.string = label.strings,
+                .fontStyle = {.family = label.font,
+                              .size = label.size,
+                              .justify = label.justify,
+                              .justifyPlace = JustifyPlace::AfterFamily,
+                              .fieldIndent = 4}});
+    ExportShapeEnd(out, 33);
     out.Line(30, "]");
     out.Line(27, "}");
     out.Line(24, "]");

@@ -12,6 +12,7 @@
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -85,7 +86,7 @@ void PieUnit::Export(VrmlWriter& out) const {
 
     ExportSeriesSwitchBegin(out, index_);
     out.Line(6, "# This is pie chart unit #", index_);
-    out.Line(6, "Shape {");
+    ExportShapeBegin(out, 6, {});
     ExportAppearance(out, s);
     out.Line(9, "geometry IndexedFaceSet {");
     out.Line(12, "coord DEF Series", index_, "Coord Coordinate {");
@@ -100,7 +101,7 @@ void PieUnit::Export(VrmlWriter& out) const {
     out.Line(12, "convex FALSE");
     out.Line(12, "solid FALSE");
     out.Line(9, "}");
-    out.Line(6, "}");
+    ExportShapeEnd(out, 6);
     ExportOutlineBegin(out, "Series" + std::to_string(index_) + "Coord");
     ExportSliceOutlineIndices(out, s.segments);
     ExportOutlineEnd(out);
@@ -121,17 +122,10 @@ void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
     const float glow = mapGlow ? share : definition.SeriesGlow(index_);
     const float transparency = mapTransparency ? share : definition.SeriesTransparency(index_);
 
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor ", s.color);
-    if (glow > 0) {
-        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
-    }
-    if (transparency > 0) {
-        out.Line(15, "transparency ", transparency);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    plotvane::ExportAppearance(out, 9,
+                               {.material = {.diffuseColor = s.color,
+                                             .glow = WhenPositive(glow),
+                                             .transparency = WhenPositive(transparency)}});
 }
 
 void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {

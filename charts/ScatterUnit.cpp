@@ -7,6 +7,7 @@
 #include "definition/ChartCatalog.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -49,26 +50,22 @@ void ScatterUnit::ExportMarkers(VrmlWriter& out, const State& s) const {
         out.Line(18, "Transform {");
         out.Line(21, "translation ", x, " ", s.ValueOf(context_.primary, index_, k), " 0");
         out.Line(21, "children [");
-        out.Line(24, "Shape {");
+        ExportShapeBegin(out, 24, {});
         if (k == 1) {
-            out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
-            out.Line(12, "material DEF Series", index_, "Material Material {");
-            out.Line(15, "diffuseColor ", s.color);
-            if (const float glow = definition.SeriesGlow(index_); glow > 0) {
-                out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
-            }
-            if (const float transparency = definition.SeriesTransparency(index_);
-                transparency > 0) {
-                // Written as the single-precision value widened: 0.1 reads 0.100000001490116.
-                out.Line(15, "transparency ", static_cast<double>(transparency));
-            }
-            out.Line(12, "}");
-            out.Line(9, "}");
+            // The first marker's appearance stands at 9 blanks, out of step with its shape.
+            ExportAppearance(
+                out, 9,
+                {.def = NodeName("Series", index_, "Appearance"),
+                 .material = {.def = NodeName("Series", index_, "Material"),
+                              .diffuseColor = s.color,
+                              .glow = WhenPositive(definition.SeriesGlow(index_)),
+                              .transparency = WhenPositive(definition.SeriesTransparency(index_)),
+                              .transparencyPrecision = FieldPrecision::Widened}});
         } else {
-            out.Line(27, "appearance USE Series", index_, "Appearance");
+            ExportAppearanceUse(out, 27, NodeName("Series", index_, "Appearance"));
         }
         ExportMarkerGeometry(out, k);
-        out.Line(24, "}");
+        ExportShapeEnd(out, 24);
         out.Line(21, "]");
         out.Line(18, "}");
         x += s.step;
@@ -109,60 +106,48 @@ void ScatterUnit::ExportMarkerGeometry(VrmlWriter& out, int k) const {
 
 void ScatterUnit::ExportLineAppearance(VrmlWriter& out, const State& s) const {
     // The material takes over the name of the first marker's material.
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material DEF Series", index_, "Material Material {");
-    out.Line(15, "diffuseColor ", s.color);
-    out.Line(15, "emissiveColor ", s.color);
-    out.Line(15, "ambientIntensity 1");
-    out.Line(12, "}");
-    out.Line(9, "}");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(out, 9,
+                     {.material = {.def = NodeName("Series", index_, "Material"),
+                                   .diffuseColor = s.color,
+                                   .emissiveColor = s.color,
+                                   .ambientIntensity = "1"}});
 }
 
 void ScatterUnit::ExportConnectingLine(VrmlWriter& out, const State& s) const {
     ExportLineAppearance(out, s);
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord Coordinate {");
-    out.Line(15, "point [");
+    ExportIndexedLineSetBegin(out, 9, {});
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
         out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
         x += s.step;
     }
-    out.Line(15, "]");
-    out.Line(12, "}");
-    out.Line(12, "coordIndex [");
+    ExportLineIndicesBegin(out, 9, {});
     std::string polyline;
     for (int k = 0; k < s.valueCount; ++k) {
         polyline += std::to_string(k);
         polyline += ' ';
     }
     out.Line(18, polyline, " -1");
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 void ScatterUnit::ExportAnchorLines(VrmlWriter& out, const State& s) const {
     ExportLineAppearance(out, s);
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord Coordinate {");
-    out.Line(15, "point [");
+    ExportIndexedLineSetBegin(out, 9, {});
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
         out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
         out.Line(18, x, " 0 0,");
         x += s.step;
     }
-    out.Line(15, "]");
-    out.Line(12, "}");
-    out.Line(12, "coordIndex [");
+    ExportLineIndicesBegin(out, 9, {});
     for (int k = 0; k < s.valueCount; ++k) {
         out.Line(18, 2 * k, " ", 2 * k + 1, " -1,");
     }
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 }  // namespace plotvane

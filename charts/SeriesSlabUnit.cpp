@@ -7,6 +7,7 @@
 #include "charts/SeriesSwitch.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -20,18 +21,14 @@ void SeriesSlabUnit::Export(VrmlWriter& out) const {
 
     ExportSeriesSwitchBegin(out, index_);
     out.Line(6, "# This is ", chartName_, " chart unit #", index_);
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance DEF Series", index_, "Appearance Appearance {");
-    out.Line(12, "material DEF Series", index_, "Material Material {");
-    out.Line(15, "diffuseColor ", color);
-    if (const float glow = definition.SeriesGlow(index_); glow > 0) {
-        out.Line(15, "emissiveColor ", glow, " ", glow, " ", glow);
-    }
-    if (const float transparency = definition.SeriesTransparency(index_); transparency > 0) {
-        out.Line(15, "transparency ", transparency);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(
+        out, 9,
+        {.def = NodeName("Series", index_, "Appearance"),
+         .material = {.def = NodeName("Series", index_, "Material"),
+                      .diffuseColor = color,
+                      .glow = WhenPositive(definition.SeriesGlow(index_)),
+                      .transparency = WhenPositive(definition.SeriesTransparency(index_))}});
     out.Line(9, "geometry IndexedFaceSet {");
     out.Line(12, "coord DEF Series", index_, "Coord Coordinate {");
     out.Line(15, "point [");
@@ -47,7 +44,7 @@ void SeriesSlabUnit::Export(VrmlWriter& out) const {
     out.Line(12, "convex FALSE");
     out.Line(12, "solid FALSE");
     out.Line(9, "}");
-    out.Line(6, "}");
+    ExportShapeEnd(out, 6);
     ExportOutlineBegin(out, "Series" + std::to_string(index_) + "Coord");
     ExportOutlineIndices(out, m);
     ExportOutlineEnd(out);

@@ -10,6 +10,7 @@
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -189,18 +190,11 @@ void SurfaceUnit::Export(VrmlWriter& out) const {
 
 void SurfaceUnit::ExportSheet(VrmlWriter& out, const State& s) const {
     out.Line(6, "# This is the first area chart unit");
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor ", s.color);
-    if (s.glow > 0) {
-        out.Line(15, "emissiveColor ", s.glow, " ", s.glow, " ", s.glow);
-    }
-    if (s.transparency > 0) {
-        out.Line(15, "transparency ", s.transparency);
-    }
-    out.Line(12, "}");
-    out.Line(9, "}");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(out, 9,
+                     {.material = {.diffuseColor = s.color,
+                                   .glow = WhenPositive(s.glow),
+                                   .transparency = WhenPositive(s.transparency)}});
     out.Line(9, "geometry IndexedFaceSet {");
     out.Line(12, "coord Coordinate {");
     out.Line(15, "point [");
@@ -235,7 +229,7 @@ void SurfaceUnit::ExportSheet(VrmlWriter& out, const State& s) const {
         out.Line(12, "]");
     }
     out.Line(9, "}");
-    out.Line(6, "}");
+    ExportShapeEnd(out, 6);
 }
 
 void SurfaceUnit::ExportPoints(VrmlWriter& out, const State& s, double offset) const {
@@ -279,25 +273,16 @@ void SurfaceUnit::ExportFaceIndices(VrmlWriter& out, const State& s) const {
 
 void SurfaceUnit::ExportWire(VrmlWriter& out, const State& s) const {
     const RGBTriple color = s.WireOnly() ? s.color : RGBTriple{};
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    out.Line(12, "material Material {");
-    out.Line(15, "diffuseColor ", color);
-    out.Line(15, "emissiveColor ", color);
-    out.Line(15, "ambientIntensity 1.0");
-    out.Line(12, "}");
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord Coordinate {");
-    out.Line(15, "point [");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(
+        out, 9,
+        {.material = {.diffuseColor = color, .emissiveColor = color, .ambientIntensity = "1.0"}});
+    ExportIndexedLineSetBegin(out, 9, {});
     ExportPoints(out, s, kWireLift);
-    out.Line(15, "]");
-    out.Line(12, "}");
-    out.Line(12, "coordIndex [");
+    ExportLineIndicesBegin(out, 9, {});
     ExportWireIndices(out, s);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {

@@ -10,6 +10,7 @@
 #include "vrml/DataNames.h"
 #include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -44,7 +45,8 @@ struct GridState {
     int longestZ = 0;
 };
 
-constexpr const char* kBold = "\"BOLD\"";
+constexpr const char* kNotFiniteMessage =
+    "The chart holds a number that cannot be written (infinite or not a number).";
 
 void Segment(VrmlWriter& out, int from, int to) {
     out.Line(15, from, ", ", to, ", ", "-1, ");
@@ -135,21 +137,14 @@ void ExportGridIndices(VrmlWriter& out, const GridState& g, bool verticalLines,
 
 void ExportLineGrid(VrmlWriter& out, const GridState& g, bool verticalLines, bool horizontalLines) {
     out.Line(6, "# This is the grid for the chart");
-    out.Line(6, "Shape {");
-    out.Line(9, "appearance Appearance {");
-    ExportSelfLitMaterial(out, 12, g.lineColor);
-    out.Line(9, "}");
-    out.Line(9, "geometry IndexedLineSet {");
-    out.Line(12, "coord Coordinate {");
-    out.Line(15, "point [");
+    ExportShapeBegin(out, 6, {});
+    ExportAppearance(out, 9, {.material = SelfLitMaterial(g.lineColor)});
+    ExportIndexedLineSetBegin(out, 9, {});
     ExportGridPoints(out, g);
-    out.Line(15, "]");
-    out.Line(12, "}");
-    out.Line(12, "coordIndex [");
+    ExportLineIndicesBegin(out, 9, {});
     ExportGridIndices(out, g, verticalLines, horizontalLines);
-    out.Line(12, "]");
-    out.Line(9, "}");
-    out.Line(6, "}");
+    ExportIndexedLineSetEnd(out, 9);
+    ExportShapeEnd(out, 6);
 }
 
 // One cylinder of the threshold marker, lying along the wall it marks.
@@ -164,17 +159,13 @@ void ThresholdBar(VrmlWriter& out, const char* comment, double tx, double ty, do
         out.Line(12, "translation ", tx, " ", ty, " 0.0");
         out.Line(12, "rotation 0.0 0.0 1.0 1.5708");
     }
-    out.Line(12, "children Shape {");
-    out.Line(15, "appearance Appearance {");
-    out.Line(18, "material Material {");
-    out.Line(21, "diffuseColor ", color);
-    out.Line(18, "}");
-    out.Line(15, "}");
+    ExportShapeBegin(out, 12, {.field = "children"});
+    ExportAppearance(out, 15, {.material = {.diffuseColor = color}});
     out.Line(15, "geometry Cylinder {");
     out.Line(18, "radius ", radius);
     out.Line(18, "height ", length);
     out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
 }
 
@@ -192,23 +183,24 @@ void ExportThreshold(VrmlWriter& out, const GridState& g, const ChartDefinition&
     out.Line(9, "# the text for the threshold");
     out.Line(9, "Transform {");
     out.Line(12, "translation 0.0 ", yt, " ", g.d);
-    out.Line(12, "children Shape {");
-    out.Line(15, "appearance Appearance {");
-    out.Line(18, "material Material {");
-    out.Line(21, "diffuseColor ", color);
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string \" ", threshold, "   \"");
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{g.font});
-    out.Line(21, "style ", kBold);
-    out.Line(21, "size ", g.scaleSize);
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {.field = "children"});
+    ExportAppearance(out, 15, {.material = {.diffuseColor = color}});
+    if (!std::isfinite(threshold)) {
+        out.Fail(kNotFiniteMessage);  // the label would have no number
+    }
+    ExportText(out, 15,
+               {.string = "\" " + FormatReal(threshold) + "   \"",
+                .fontStyle = {.family = g.font, .size = g.scaleSize}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
     out.EmptyLine();
+}
+
+// The labels as one VRML list, bracketed where they stand: a long list is not copied.
+std::string_view Bracketed(std::string& labels) {
+    labels.insert(0, 1, '[');
+    labels += ']';
+    return labels;
 }
 
 void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orientation) {
@@ -221,7 +213,7 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     for (int i = 1; i <= g.intervals; ++i) {
         const double value = minScale + step * i;
         if (!std::isfinite(value)) {
-            out.Fail("The chart holds a number that cannot be written (infinite or not a number).");
+            out.Fail(kNotFiniteMessage);
             return;
         }
         const std::string label = FormatPattern(value, "#,##0.0#");
@@ -231,21 +223,17 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     out.Line(9, "Transform {");
     out.Line(12, "translation 0.0 ", g.h - g.scaleSize / 3, " ", g.d + 0.2);
     out.Line(12, "rotation 0.0 1.0 0.0 1.57");
-    out.Line(12, "children DEF YScale Shape {");
-    out.Line(15, "appearance DEF ScaleAppearance Appearance {");
-    ExportSelfLitMaterial(out, 18, g.scaleColor);
-    out.Line(15, "}");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string [", list, "]");
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{g.font});
-    out.Line(21, "justify ", "\"END\"");
-    out.Line(21, "style ", kBold);
-    out.Line(21, "size ", g.scaleSize);
-    out.Line(21, "spacing ", (1 / g.scaleSize) * (g.h / g.intervals));
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {.field = "children", .def = "YScale"});
+    ExportAppearance(out, 15,
+                     {.def = "ScaleAppearance", .material = SelfLitMaterial(g.scaleColor)});
+    ExportText(out, 15,
+               {.string = Bracketed(list),
+                .fontStyle = {.family = g.font,
+                              .size = g.scaleSize,
+                              .spacing = (1 / g.scaleSize) * (g.h / g.intervals),
+                              .justify = kJustifyEnd,
+                              .justifyPlace = JustifyPlace::AfterFamily}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
     out.EmptyLine();
 
@@ -260,18 +248,13 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     out.Line(9, "Transform {");
     out.Line(12, "translation ", g.x + 0.2, " 0 ", g.dz - g.dz / 2 + g.scaleSize / 2);
     out.Line(12, "rotation 1.0 0.0 0.0 -1.57");
-    out.Line(12, "children Shape {");
-    out.Line(15, "appearance USE ScaleAppearance");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string [", list, "]");
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{g.font});
-    out.Line(21, "style ", kBold);
-    out.Line(21, "size ", g.scaleSize);
-    out.Line(21, "spacing ", g.dz * (1 / g.scaleSize));
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {.field = "children"});
+    ExportAppearanceUse(out, 15, "ScaleAppearance");
+    ExportText(out, 15,
+               {.string = Bracketed(list),
+                .fontStyle = {
+                    .family = g.font, .size = g.scaleSize, .spacing = g.dz * (1 / g.scaleSize)}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
     out.EmptyLine();
     out.EmptyLine();
@@ -291,19 +274,16 @@ void ExportScales(VrmlWriter& out, GridState& g, DataCollection& data, int orien
     out.Line(9, "Transform {");
     out.Line(12, "translation ", g.scaleSize / 2 + g.c / 2, " 0 ", g.d + 0.2);
     out.Line(12, "rotation -2.019 2.019 2.019 2.093");
-    out.Line(12, "children Shape {");
-    out.Line(15, "appearance USE ScaleAppearance");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string [", list, "]");
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{g.font});
-    out.Line(21, "justify ", "\"END\"");
-    out.Line(21, "style ", kBold);
-    out.Line(21, "size ", g.scaleSize);
-    out.Line(21, "spacing ", (1 / g.scaleSize) * g.c * g.k);
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {.field = "children"});
+    ExportAppearanceUse(out, 15, "ScaleAppearance");
+    ExportText(out, 15,
+               {.string = Bracketed(list),
+                .fontStyle = {.family = g.font,
+                              .size = g.scaleSize,
+                              .spacing = (1 / g.scaleSize) * g.c * g.k,
+                              .justify = kJustifyEnd,
+                              .justifyPlace = JustifyPlace::AfterFamily}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
     out.EmptyLine();
 }
@@ -321,20 +301,12 @@ void SideHeaderBody(VrmlWriter& out, const GridState& g, const char* innerDef,
     out.Line(12, "rotation 0.0 1.0 0.0 1.57");
     out.Line(12, "children DEF ", innerDef, " Transform {");
     out.Line(15, "rotation ", innerRotation);
-    out.Line(15, "children Shape {");
-    out.Line(18, "appearance Appearance {");
-    ExportSelfLitMaterial(out, 21, g.headerColor);
-    out.Line(18, "}");
-    out.Line(18, "geometry Text {");
-    out.Line(21, "string ", Quoted{text});
-    out.Line(21, "fontStyle FontStyle {");
-    out.Line(24, "family ", Quoted{g.font});
-    out.Line(24, "style ", kBold);
-    out.Line(24, "size ", g.headerSize);
-    out.Line(24, "justify ", "\"MIDDLE\"");
-    out.Line(21, "}");
-    out.Line(18, "}");
-    out.Line(15, "}");
+    ExportShapeBegin(out, 15, {.field = "children"});
+    ExportAppearance(out, 18, {.material = SelfLitMaterial(g.headerColor)});
+    ExportText(out, 18,
+               {.string = QuoteVrmlString(text),
+                .fontStyle = {.family = g.font, .size = g.headerSize, .justify = kJustifyMiddle}});
+    ExportShapeEnd(out, 15);
     out.Line(12, "}");
     out.Line(9, "}");
     out.EmptyLine();
@@ -366,20 +338,15 @@ void ExportHeaders(VrmlWriter& out, const GridState& g, const ChartDefinition& d
         out.Line(12, "translation ", g.x / 2, " 0.0 ",
                  g.d + w + EstimateTextHeight(g.headerSize) + 0.4);
         out.Line(12, "rotation 1.0 0.0 0.0 4.712");
-        out.Line(12, "children DEF XHeader Shape {");
-        out.Line(15, "appearance Appearance {");
-        ExportSelfLitMaterial(out, 18, g.headerColor);
-        out.Line(15, "}");
-        out.Line(15, "geometry Text {");
-        out.Line(18, "string ", Quoted{header});
-        out.Line(18, "fontStyle FontStyle {");
-        out.Line(24, "family ", Quoted{g.font});
-        out.Line(21, "style ", kBold);
-        out.Line(21, "size ", g.headerSize);
-        out.Line(21, "justify ", "\"MIDDLE\"");
-        out.Line(18, "}");
-        out.Line(15, "}");
-        out.Line(12, "}");
+        ExportShapeBegin(out, 12, {.field = "children", .def = "XHeader"});
+        ExportAppearance(out, 15, {.material = SelfLitMaterial(g.headerColor)});
+        ExportText(out, 15,
+                   {.string = QuoteVrmlString(header),
+                    .fontStyle = {.family = g.font,
+                                  .size = g.headerSize,
+                                  .justify = kJustifyMiddle,
+                                  .familyExtraIndent = 3}});
+        ExportShapeEnd(out, 12);
         out.Line(9, "}");
         out.EmptyLine();
     }
@@ -390,20 +357,12 @@ void ExportTitle(VrmlWriter& out, const GridState& g, const ChartDefinition& def
     out.Line(9, "Transform {");
     out.Line(12, "translation ", g.x / 2, " ", EstimateTextHeight(g.titleSize) + g.h + 0.2,
              " 0.0 ");
-    out.Line(12, "children Shape {");
-    out.Line(15, "appearance Appearance {");
-    ExportSelfLitMaterial(out, 18, g.titleColor);
-    out.Line(15, "}");
-    out.Line(15, "geometry Text {");
-    out.Line(18, "string ", Quoted{definition.ChartTitle()});
-    out.Line(18, "fontStyle FontStyle {");
-    out.Line(21, "family ", Quoted{g.font});
-    out.Line(21, "style ", kBold);
-    out.Line(21, "size ", g.titleSize);
-    out.Line(21, "justify ", "\"MIDDLE\"");
-    out.Line(18, "}");
-    out.Line(15, "}");
-    out.Line(12, "}");
+    ExportShapeBegin(out, 12, {.field = "children"});
+    ExportAppearance(out, 15, {.material = SelfLitMaterial(g.titleColor)});
+    ExportText(out, 15,
+               {.string = QuoteVrmlString(definition.ChartTitle()),
+                .fontStyle = {.family = g.font, .size = g.titleSize, .justify = kJustifyMiddle}});
+    ExportShapeEnd(out, 12);
     out.Line(9, "}");
     out.EmptyLine();
 }

@@ -5,7 +5,9 @@
 #include "data/DataCollection.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/DataNames.h"
+#include "vrml/Format.h"
 #include "vrml/RGBTriple.h"
+#include "vrml/ShapeNodes.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
 
@@ -49,23 +51,17 @@ bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const ChartDefinit
     out.Line(12, "Transform {");
     out.Line(15, "translation 1.6 ", rise, " 0");
     out.Line(15, "children [");
-    out.Line(18, "Shape {");
+    ExportShapeBegin(out, 18, {});
     if (s.entry == 1) {
-        out.Line(21, "appearance DEF LegendAppearance Appearance {");
-        ExportSelfLitMaterial(out, 24, s.headerColor);
-        out.Line(21, "}");
+        ExportAppearance(out, 21,
+                         {.def = "LegendAppearance", .material = SelfLitMaterial(s.headerColor)});
     } else {
-        out.Line(21, "appearance USE LegendAppearance");
+        ExportAppearanceUse(out, 21, "LegendAppearance");
     }
-    out.Line(21, "geometry Text {");
-    out.Line(24, "string ", Quoted{name});
-    out.Line(24, "fontStyle FontStyle {");
-    out.Line(27, "family ", Quoted{s.font});
-    out.Line(27, "style ", "\"BOLD\"");
-    out.Line(27, "size ", s.textSize);
-    out.Line(24, "}");
-    out.Line(21, "}");
-    out.Line(18, "}");
+    ExportText(
+        out, 21,
+        {.string = QuoteVrmlString(name), .fontStyle = {.family = s.font, .size = s.textSize}});
+    ExportShapeEnd(out, 18);
     out.Line(15, "]");
     out.Line(12, "}");
     out.EmptyLine();
@@ -75,22 +71,20 @@ bool ExportLegendEntry(VrmlWriter& out, const LegendState& s, const ChartDefinit
     out.Line(12, "Transform {");
     out.Line(15, "translation 1.1 ", y, " 0");
     out.Line(15, "children [");
-    out.Line(18, "Shape {");
-    out.Line(21, "appearance Appearance {");
-    out.Line(24, "material Material {");
-    out.Line(27, "diffuseColor ", color);
+    // Unlike the series' own shapes, a glow or transparency of 0 is written too.
+    MaterialNode swatch{.diffuseColor = color};
     if (glow >= 0) {
-        out.Line(27, "emissiveColor ", glow, " ", glow, " ", glow);
+        swatch.glow = glow;
     }
     if (transparency >= 0) {
-        out.Line(27, "transparency ", transparency);
+        swatch.transparency = transparency;
     }
-    out.Line(24, "}");
-    out.Line(21, "}");
+    ExportShapeBegin(out, 18, {});
+    ExportAppearance(out, 21, {.material = swatch});
     out.Line(21, "geometry Box {");
     out.Line(24, "size ", s.swatchSize, " ", s.swatchSize, " 0.1");
     out.Line(21, "}");
-    out.Line(18, "}");
+    ExportShapeEnd(out, 18);
     out.Line(15, "]");
     out.Line(12, "}");
     out.EmptyLine();

@@ -9,4 +9,6 @@ struct RGBTriple {
     double Blue = 0;
 };
 
+inline constexpr RGBTriple kBlack{};
+
 }  // namespace plotvane

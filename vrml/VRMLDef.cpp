@@ -1,8 +1,8 @@
 #include "vrml/VRMLDef.h"
 
-#include "vrml/VrmlWriter.h"
-
 #include <cmath>
+
+#include "vrml/Format.h"
 
 namespace plotvane {
 
@@ -69,11 +69,11 @@ double EstimateTextHeight(double size) {
     return 0.6 * size;
 }
 
-void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color) {
-    out.Line(indent, "material Material {");
-    out.Line(indent + 3, "diffuseColor ", color);
-    out.Line(indent + 3, "emissiveColor ", color);
-    out.Line(indent, "}");
+std::string NodeName(std::string_view word, int number, std::string_view tail) {
+    std::string name(word);
+    name += FormatInteger(number);
+    name += tail;
+    return name;
 }
 
 }  // namespace plotvane

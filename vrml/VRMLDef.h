@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "vrml/RGBTriple.h"
@@ -21,10 +22,9 @@ RGBTriple ColorToRGB(std::int32_t color);
 // Each component times 255, rounded half to even and kept within 0..255 (not-a-number counts as 0).
 std::int32_t RGBToColor(const RGBTriple& rgb);
 
-class VrmlWriter;
-
-// A Material lit by its own colour: diffuse and emissive colour the same, at `indent`.
-void ExportSelfLitMaterial(VrmlWriter& out, int indent, const RGBTriple& color);
+// A DEF name made of a word, a number and a second word: ("Series", 3, "Appearance") gives
+// "Series3Appearance".
+std::string NodeName(std::string_view word, int number, std::string_view tail = {});
 
 // The number of characters of a text (UTF-8 sequences count once).
 int TextLength(std::string_view text);
