@@ -171,6 +171,11 @@ struct WebServer::Impl {
 
 WebServer::WebServer() : impl_(std::make_unique<Impl>()) {
     httplib::Server& server = impl_->server;
+    // A port in use stays taken: no SO_REUSEPORT, which would let two servers share it.
+    server.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     server.set_pre_routing_handler(
         [](const httplib::Request& request, httplib::Response& response) {
             response.set_header("X-Content-Type-Options", "nosniff");
