@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "app/ChartWebExport.h"
 #include "app/ChartWindowGeometry.h"
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
@@ -151,6 +152,13 @@ void frmMain::CreateActions() {
                                        active->close();
                                    }
                                }});
+    webExport_ = new ChartWebExport(context_.prompt, this);
+    webExportAction_ =
+        AddCommand({fileMenu_, "mnuExportWeb", tr("Export as &Web Page..."), {}, [this] {
+                        if (frmDocument* view = ActiveView()) {
+                            webExport_->Export(view->WRLFile());
+                        }
+                    }});
     fileMenu_->addSeparator();  // Page Setup and Print follow here
     fileMenu_->addSeparator();  // Preferences follows here
     recentSeparator_ = fileMenu_->addSeparator();
@@ -255,6 +263,7 @@ void frmMain::UpdateChartCommands() {
     closeAction_->setEnabled(any || (wizard_ != nullptr && wizard_->IsActive()));
     copyAction_->setEnabled(any);
     refreshAction_->setEnabled(any);
+    webExportAction_->setEnabled(any);
 }
 
 frmDocument* frmMain::ActiveView() const {
