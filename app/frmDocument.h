@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ViewButtons.h"
 #include "viewer/WorldScript.h"
 
 class QComboBox;
@@ -30,12 +31,7 @@ class frmDocument : public QWidget {
 
   public:
     // The view buttons: key, viewpoint description (the button's tag) and tool tip.
-    struct ViewButton {
-        const char* key;
-        const char* tag;
-        const char* toolTip;
-    };
-    static const std::vector<ViewButton>& ViewButtons();
+    static const std::vector<ViewButton>& ViewButtons() { return ChartViewButtons(); }
 
     frmDocument(ProgOptions& options, QWidget* parent = nullptr);
     ~frmDocument() override;

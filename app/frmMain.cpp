@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "app/ChartWebExport.h"
 #include "app/ChartWindowGeometry.h"
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
@@ -152,6 +153,13 @@ void frmMain::CreateActions() {
                                        active->close();
                                    }
                                }});
+    webExport_ = new ChartWebExport(context_.prompt, this);
+    webExportAction_ =
+        AddCommand({fileMenu_, "mnuExportWeb", tr("Export as &Web Page..."), {}, [this] {
+                        if (frmDocument* view = ActiveView()) {
+                            webExport_->Export(view->WRLFile());
+                        }
+                    }});
     fileMenu_->addSeparator();
     printing_ = new PrintCommands(*this, context_);
     printing_->AddTo(*fileMenu_);
@@ -259,6 +267,7 @@ void frmMain::UpdateChartCommands() {
     copyAction_->setEnabled(any);
     refreshAction_->setEnabled(any);
     printing_->UpdateCommands(any, wizardActive_);
+    webExportAction_->setEnabled(any);
 }
 
 frmDocument* frmMain::ActiveView() const {

@@ -23,6 +23,7 @@ class QToolBar;
 namespace plotvane {
 
 struct ProgramContext;
+class ChartWebExport;
 class frmDocument;
 class frmWizard;
 class PrintCommands;
@@ -138,6 +139,8 @@ class frmMain : public QMainWindow, public WizardHost {
     QAction* closeAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* refreshAction_ = nullptr;
+    QAction* webExportAction_ = nullptr;
+    ChartWebExport* webExport_ = nullptr;
     QAction* recentSeparator_ = nullptr;  // before the recent entries
     QAction* exitSeparator_ = nullptr;    // after them; stays hidden
     std::vector<QAction*> recentActions_;

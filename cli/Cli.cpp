@@ -21,6 +21,8 @@ int Run(int argc, const char* const* argv) {
     AddCreateCommand(app, result);
     AddTableCommand(app, result);
     AddTypesCommand(app, result);
+    AddWebCommand(app, result);
+    AddServeCommand(app, result);
 #ifdef PLOTVANE_CLI_SNAPSHOT
     // Pictures need the picture library, which only builds with the windows.
     AddSnapshotCommand(app, result);

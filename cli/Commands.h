@@ -14,5 +14,7 @@ void AddRenderCommand(CLI::App& app, ExitCode& result);
 void AddCreateCommand(CLI::App& app, ExitCode& result);
 void AddTableCommand(CLI::App& app, ExitCode& result);
 void AddTypesCommand(CLI::App& app, ExitCode& result);
+void AddWebCommand(CLI::App& app, ExitCode& result);
+void AddServeCommand(CLI::App& app, ExitCode& result);
 
 }  // namespace plotvane::cli

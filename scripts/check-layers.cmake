@@ -20,7 +20,8 @@ set(layers ${core} viewer platform controls cli app/wizard app)
 # The layers each layer uses, itself included. The core is one-way: each layer uses the ones
 # before it. Around it: the viewer and the Qt settings store and prompt (platform/) stand on
 # base/; the controls use nothing of the program; the tool and the windows use the core and what
-# stands beside it; app/ uses the wizard window (app/wizard/), never the reverse.
+# stands beside it, the tool also the windows' Qt-free libraries (the world header, the web
+# page); app/ uses the wizard window (app/wizard/), never the reverse.
 set(uses_base base)
 set(uses_data base data)
 set(uses_definition base data definition)
@@ -30,7 +31,7 @@ set(uses_wizard ${core})
 set(uses_viewer base viewer)
 set(uses_platform base platform)
 set(uses_controls controls)
-set(uses_cli ${core} viewer platform cli)
+set(uses_cli ${core} viewer platform app cli)
 set(uses_app/wizard ${core} viewer platform controls app/wizard)
 set(uses_app ${core} viewer platform controls app/wizard app)
 
@@ -46,7 +47,7 @@ set(libraries_platform plotvane_qtsettings plotvane_qtprompt)
 set(libraries_controls plotvane_controls plotvane_textarea Strandel Tessaro Marquel)
 set(libraries_cli plotvane_cli)
 set(libraries_app/wizard plotvane_wizardwindow)
-set(libraries_app plotvane_shell plotvane_windows)
+set(libraries_app plotvane_shell plotvane_web plotvane_windows)
 
 # The outside libraries a layer may link, by the start of their names; the core links none.
 set(outside_viewer Qt6:: Coin:: OpenGL::)
@@ -54,7 +55,7 @@ set(outside_platform Qt6::)
 set(outside_controls Qt6::)
 set(outside_cli CLI11::)
 set(outside_app/wizard Qt6::)
-set(outside_app Qt6::)
+set(outside_app Qt6:: PkgConfig::CPPHTTPLIB Threads::)
 
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
