@@ -24,6 +24,7 @@ namespace plotvane {
 
 struct ProgramContext;
 class frmDocument;
+class frmSelDir;
 class frmWizard;
 
 class frmMain : public QMainWindow, public WizardHost {
@@ -114,6 +115,8 @@ class frmMain : public QMainWindow, public WizardHost {
     frmDocument* ActiveView() const;
     QMdiSubWindow* SubWindowOf(frmDocument* view) const;
     void ShowAbout();
+    // "P&references...": the Preferences window; what OK changes is used from then on.
+    void ShowPreferences();
     void ShowQuickStart();
     void GoToWebSite();
 
@@ -123,6 +126,7 @@ class frmMain : public QMainWindow, public WizardHost {
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
     frmWizard* wizard_ = nullptr;
+    frmSelDir* folderPicker_ = nullptr;  // made on first use; keeps its last folder
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;
