@@ -49,10 +49,10 @@ frmSelDir::frmSelDir(UserPrompt& prompt, QWidget* parent) : QDialog(parent), pro
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
     caption->setBuddy(tree_);
-    // Where the tree stands is only known once the folders above it are read.
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (tree_->currentIndex().isValid()) {
-            tree_->scrollTo(tree_->currentIndex());
+    // Where the open folder stands is only known once the folders above it are read.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        if (tree_->currentIndex().isValid() && OpenFolder().startsWith(WithSlash(folder))) {
+            tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
         }
     });
 
@@ -87,8 +87,7 @@ void frmSelDir::SetSelectedDirectory(const QString& folder) {
 }
 
 void frmSelDir::OpenInTree(const QString& folder) {
-    QString path = QDir::cleanPath(folder);
-    const QModelIndex index = model_->index(path);
+    const QModelIndex index = model_->index(QDir::cleanPath(folder));
     if (!index.isValid()) {
         return;
     }

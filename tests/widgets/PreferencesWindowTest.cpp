@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,8 +20,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +144,7 @@ class PreferencesWindowTest : public QObject {
     void closingWithoutOkKeepsTheStoredColour();
     void typedDimensionIsStoredAsNoEntry_data();
     void typedDimensionIsStoredAsNoEntry();
+    void everyControlIsNamedAndReachedByTab();
     void ctrlTabGoesRoundTheTabs_data();
     void ctrlTabGoesRoundTheTabs();
     void unusableFolderIsRefused_data();
@@ -385,6 +389,38 @@ void PreferencesWindowTest::typedDimensionIsStoredAsNoEntry() {
 }
 
 // ---- Tabs
+
+// A screen reader names every control, and Tab alone reaches each of a page (an option group by
+// its chosen option, as usual).
+void PreferencesWindowTest::everyControlIsNamedAndReachedByTab() {
+    Open();
+    for (int page = 0; page < window_->Tabs()->count(); ++page) {
+        window_->Tabs()->setCurrentIndex(page);
+        window_->Tabs()->tabBar()->setFocus();
+        QSet<const QWidget*> reached;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        const QWidget* shown = window_->Tabs()->widget(page);
+        for (const QWidget* control : shown->findChildren<QWidget*>()) {
+            const auto* option = qobject_cast<const QRadioButton*>(control);
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() ||
+                !control->isVisibleTo(shown) || control->focusProxy() != nullptr ||
+                control->objectName().startsWith(QLatin1String("qt_")) ||
+                (option != nullptr && !option->isChecked())) {
+                continue;
+            }
+            const QString what = QString::fromUtf8(control->metaObject()->className()) +
+                                 QLatin1Char(' ') + control->objectName();
+            QAccessibleInterface* spoken =
+                QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+            QVERIFY2(spoken != nullptr && !spoken->text(QAccessible::Name).isEmpty(),
+                     qPrintable(what + " has no name"));
+            QVERIFY2(reached.contains(control), qPrintable(what + " is not reached by Tab"));
+        }
+    }
+}
 
 void PreferencesWindowTest::ctrlTabGoesRoundTheTabs_data() {
     QTest::addColumn<int>("from");
@@ -663,10 +699,10 @@ void PreferencesWindowTest::unwritableSettingsFileKeepsTheWindowOpen() {
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     if (fullDisk) {
-        // Files may grow to 100 bytes: the settings do not fit.
+        // No room for a single byte, as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{100, limit.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
+        const rlimit none{0, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
     } else {
         QVERIFY(QFile::setPermissions(settingsFile_, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
