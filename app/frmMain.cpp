@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <array>
 #include <cmath>
 
 #include "app/ChartWebExport.h"
@@ -27,7 +28,9 @@
 #include "app/PrintCommands.h"
 #include "app/frmAbout.h"
 #include "app/frmDocument.h"
+#include "app/frmOptions.h"
 #include "app/frmQuickStart.h"
+#include "app/frmSelDir.h"
 #include "app/wizard/frmWizard.h"
 #include "base/Helpers.h"
 #include "base/UserPrompt.h"
@@ -163,7 +166,16 @@ void frmMain::CreateActions() {
     fileMenu_->addSeparator();
     printing_ = new PrintCommands(*this, context_);
     printing_->AddTo(*fileMenu_);
-    fileMenu_->addSeparator();  // Preferences follows here
+    fileMenu_->addSeparator();
+    AddCommand({fileMenu_,
+                "mnuPreferences",
+                tr("P&references..."),
+                QKeySequence(tr("Ctrl+R")),
+                [this] { ShowPreferences(); },
+                nullptr,
+                nullptr,
+                {},
+                true});
     recentSeparator_ = fileMenu_->addSeparator();
     for (int i = 0; i < RecentFiles::kSlots; ++i) {
         QAction* entry = fileMenu_->addAction(QString());
@@ -539,6 +551,30 @@ void frmMain::ShowHelpPage(const QString& page) {
 void frmMain::ShowAbout() {
     frmAbout about(this);
     about.exec();
+}
+
+void frmMain::ShowPreferences() {
+    ProgOptions& options = context_.options;
+    // The wizard's folder labels as its window loads them.
+    auto wizardFolders = [&options] {
+        return std::array{options.DefaultDirectory(), options.SaveDirectory(),
+                          options.SaveDirectory(), options.ChartOutputDirectory()};
+    };
+    const auto before = wizardFolders();
+    if (folderPicker_ == nullptr) {
+        folderPicker_ = new frmSelDir(context_.prompt, this);
+    }
+    frmOptions preferences(options, context_.settings, context_.prompt, *folderPicker_, this);
+    if (preferences.exec() != QDialog::Accepted || wizard_ == nullptr) {
+        return;
+    }
+    // The next chart begins in a changed folder; an unchanged one keeps where the user was.
+    const auto after = wizardFolders();
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        if (after[k] != before[k]) {
+            wizard_->Flow().FolderLabel(static_cast<int>(k)) = after[k];
+        }
+    }
 }
 
 void frmMain::ShowQuickStart() {

@@ -25,6 +25,7 @@ namespace plotvane {
 struct ProgramContext;
 class ChartWebExport;
 class frmDocument;
+class frmSelDir;
 class frmWizard;
 class PrintCommands;
 
@@ -118,6 +119,8 @@ class frmMain : public QMainWindow, public WizardHost {
     frmDocument* ActiveView() const;
     QMdiSubWindow* SubWindowOf(frmDocument* view) const;
     void ShowAbout();
+    // "P&references...": the Preferences window; what OK changes is used from then on.
+    void ShowPreferences();
     void ShowQuickStart();
     void GoToWebSite();
 
@@ -128,6 +131,7 @@ class frmMain : public QMainWindow, public WizardHost {
     bool wizardActive_ = false;
     frmWizard* wizard_ = nullptr;
     PrintCommands* printing_ = nullptr;
+    frmSelDir* folderPicker_ = nullptr;  // made on first use; keeps its last folder
 
     QMdiArea* mdiArea_;
     QToolBar* tbToolBar_;

@@ -19,6 +19,12 @@ class SettingsStore {
                      const std::string& value) = 0;
     virtual void Remove(const std::string& app, const std::string& section,
                         const std::string& key) = 0;
+
+    // How many Set and Remove calls so far did not reach lasting storage (a read-only folder, a
+    // full disk); such a call changes nothing. A store held in memory never fails.
+    virtual int FailedWrites() const { return 0; }
+    // Where the values are kept, for telling the user: the settings file.
+    virtual std::string Location() const { return {}; }
 };
 
 // A store held in memory for the life of the process: for runs that must neither read nor change

@@ -20,6 +20,22 @@ QSettings Open(const std::string& app) {
     return QSettings(QStringLiteral("Plotvane"), QString::fromStdString(app));
 }
 
+// Writes the file. When it cannot be written, the key gets back the value it had (`before`;
+// none when invalid): QSettings would otherwise hand out the unwritten value and write it later
+// with anything else.
+bool WriteThrough(QSettings& settings, const QString& path, const QVariant& before) {
+    settings.sync();
+    if (settings.status() == QSettings::NoError) {
+        return true;
+    }
+    if (before.isValid()) {
+        settings.setValue(path, before);
+    } else {
+        settings.remove(path);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string QtSettingsStore::Get(const std::string& app, const std::string& section,
@@ -39,13 +55,27 @@ std::string QtSettingsStore::Get(const std::string& app, const std::string& sect
 void QtSettingsStore::Set(const std::string& app, const std::string& section,
                           const std::string& key, const std::string& value) {
     QSettings settings = Open(app);
-    settings.setValue(KeyPath(section, key), QString::fromStdString(value));
+    const QString path = KeyPath(section, key);
+    const QVariant before = settings.value(path);
+    settings.setValue(path, QString::fromStdString(value));
+    if (!WriteThrough(settings, path, before)) {
+        ++failedWrites_;
+    }
 }
 
 void QtSettingsStore::Remove(const std::string& app, const std::string& section,
                              const std::string& key) {
     QSettings settings = Open(app);
-    settings.remove(KeyPath(section, key));
+    const QString path = KeyPath(section, key);
+    const QVariant before = settings.value(path);
+    settings.remove(path);
+    if (!WriteThrough(settings, path, before)) {
+        ++failedWrites_;
+    }
+}
+
+std::string QtSettingsStore::Location() const {
+    return Open(kAppName).fileName().toStdString();
 }
 
 }  // namespace plotvane

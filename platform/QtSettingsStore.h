@@ -13,6 +13,11 @@ class QtSettingsStore : public SettingsStore {
              const std::string& value) override;
     void Remove(const std::string& app, const std::string& section,
                 const std::string& key) override;
+    int FailedWrites() const override { return failedWrites_; }
+    std::string Location() const override;
+
+  private:
+    int failedWrites_ = 0;
 };
 
 }  // namespace plotvane
