@@ -117,8 +117,13 @@ frmSplash::frmSplash(QWidget* parent)
     frameFirstTime_ = new QFrame(this);
     frameFirstTime_->setObjectName(QStringLiteral("frameFirstTime"));
     frameFirstTime_->setAccessibleName(tr("What to do first"));
-    frameFirstTime_->setAutoFillBackground(true);
-    frameFirstTime_->setPalette(colours);
+    frameFirstTime_->setStyleSheet(QStringLiteral(
+        "QFrame#frameFirstTime { background: black; border: 1px solid #2a4a80; "
+        "border-radius: 8px; }"));
+    // The chosen option's dot in green on a white disc.
+    QPalette optionColours = colours;
+    optionColours.setColor(QPalette::Base, Qt::white);
+    optionColours.setColor(QPalette::Text, QColor(0x1c, 0x8a, 0x2c));
     QFont optionFont = font();
     optionFont.setPointSize(12);
     optionFont.setBold(true);
@@ -135,7 +140,7 @@ frmSplash::frmSplash(QWidget* parent)
         {"optNone", QStringLiteral("None"), 1, 1},
     }};
     auto* grid = new QGridLayout(frameFirstTime_);
-    grid->setContentsMargins(0, 8, 0, 0);
+    grid->setContentsMargins(18, 14, 18, 10);
     grid->setHorizontalSpacing(28);
     grid->setVerticalSpacing(8);
     for (std::size_t i = 0; i < kOptions.size(); ++i) {
@@ -143,7 +148,7 @@ frmSplash::frmSplash(QWidget* parent)
         option->setObjectName(QString::fromLatin1(kOptions[i].name));
         option->setAccessibleName(kOptions[i].text);
         option->setFont(optionFont);
-        option->setPalette(colours);
+        option->setPalette(optionColours);
         options_->addButton(option, static_cast<int>(i));
         grid->addWidget(option, kOptions[i].row, kOptions[i].column, Qt::AlignLeft);
     }
