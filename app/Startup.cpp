@@ -32,6 +32,8 @@ using namespace std::chrono_literals;
 constexpr auto kSplashTime = 2000ms;
 // How long a second start tries to reach the running copy.
 constexpr auto kReachTime = 5000ms;
+// How often handed-over paths look again whether a dialog has closed.
+constexpr auto kModalRetry = 200ms;
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -183,6 +185,12 @@ void Startup::Serve(InstanceGuard& guard) {
 
 void Startup::RunPending() {
     if (busy_ || !started_ || pending_.empty()) {
+        return;
+    }
+    // While the user answers a dialog (Preferences, a file dialog, a question) the paths wait, so
+    // that nothing changes under it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kModalRetry, this, &Startup::RunPending);
         return;
     }
     busy_ = true;

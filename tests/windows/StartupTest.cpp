@@ -7,6 +7,7 @@
 // the developer has open, never meet.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -164,7 +165,7 @@ class StartupTest : public QObject {
     void commandLineAtStart();
     void recentChartsGoThroughTheCommandLine();
     void secondStartHandsItsPathsOver();
-    void secondStartWaitsWhileTheFirstShowsAMessage();
+    void secondStartWaitsForTheFirstsDialogs();
     void killedFirstStartLeavesNothingInTheWay();
     void twoStartsAtTheSameMomentGiveOneWindow();
     void unreachableFirstStartEndsTheSecondWithAnError();
@@ -379,9 +380,25 @@ void StartupTest::secondStartHandsItsPathsOver() {
     QVERIFY(program.prompt.messages.empty());
 }
 
-void StartupTest::secondStartWaitsWhileTheFirstShowsAMessage() {
+void StartupTest::secondStartWaitsForTheFirstsDialogs() {
     FirstStart program;
     program.startup->Begin({}, QDir::currentPath().toStdString(), nullptr);
+
+    // The user is in a dialog: the chart waits until it is closed, and so does the second start.
+    const QString world = World(QStringLiteral("later.wrl"));
+    QDialog dialog(program.window.get());
+    dialog.setModal(true);
+    dialog.show();
+    ProgramRun waiting({world});
+    QTest::qWait(1000);
+    QVERIFY(!waiting.Ended());
+    QCOMPARE(program.window->ViewCount(), 0);
+    dialog.close();
+    QTRY_VERIFY_WITH_TIMEOUT(waiting.Ended(), 20000);
+    QVERIFY(waiting.EndedWell());
+    QCOMPARE(program.Worlds(), QStringList{world});
+
+    // A message the first start shows about the paths is answered before the second one ends.
     const QString missing = scratch_->filePath(QStringLiteral("missing.wrl"));
     ProgramRun* running = nullptr;
     bool secondWaited = false;
@@ -396,7 +413,7 @@ void StartupTest::secondStartWaitsWhileTheFirstShowsAMessage() {
     QVERIFY(secondWaited);
     QCOMPARE(program.prompt.Texts(), std::vector<std::string>{std::string(kWorldMissingMessage) +
                                                               "\n" + missing.toStdString()});
-    QCOMPARE(program.window->ViewCount(), 0);
+    QCOMPARE(program.window->ViewCount(), 1);
 }
 
 void StartupTest::killedFirstStartLeavesNothingInTheWay() {
