@@ -70,7 +70,6 @@ frmSplash::frmSplash(QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Plotvane"));
     setAccessibleName(QStringLiteral("Plotvane"));
-    setAttribute(Qt::WA_TranslucentBackground, false);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -117,9 +116,9 @@ frmSplash::frmSplash(QWidget* parent)
     frameFirstTime_ = new QFrame(this);
     frameFirstTime_->setObjectName(QStringLiteral("frameFirstTime"));
     frameFirstTime_->setAccessibleName(tr("What to do first"));
-    frameFirstTime_->setStyleSheet(QStringLiteral(
-        "QFrame#frameFirstTime { background: black; border: 1px solid #2a4a80; "
-        "border-radius: 8px; }"));
+    frameFirstTime_->setStyleSheet(
+        QStringLiteral("QFrame#frameFirstTime { background: black; border: 1px solid #2a4a80; "
+                       "border-radius: 8px; }"));
     // The chosen option's dot in green on a white disc.
     QPalette optionColours = colours;
     optionColours.setColor(QPalette::Base, Qt::white);
