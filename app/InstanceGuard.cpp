@@ -123,15 +123,20 @@ void InstanceGuard::Accept() {
 }
 
 void InstanceGuard::Read(QLocalSocket* socket) {
+    // Each notification is read and acknowledged first; only then are the paths carried out,
+    // since that may show a message, during which the socket can close and go.
+    std::vector<std::vector<std::string>> lists;
     char c = 0;
     while (socket->getChar(&c)) {
-        if (c != kNotification) {
-            continue;
+        if (c == kNotification) {
+            lists.push_back(
+                SplitArguments(settings_.Get(kAppName, kNotifySection, kNotifyCommandLineKey, "")));
+            socket->putChar(kRead);
         }
-        const std::string line = settings_.Get(kAppName, kNotifySection, kNotifyCommandLineKey, "");
-        socket->putChar(kRead);
-        socket->flush();
-        QPointer<QLocalSocket> answer(socket);
+    }
+    socket->flush();
+    const QPointer<QLocalSocket> answer(socket);
+    for (const std::vector<std::string>& paths : lists) {
         auto done = [answer] {
             if (answer != nullptr && answer->state() == QLocalSocket::ConnectedState) {
                 answer->putChar(kDone);
@@ -139,7 +144,7 @@ void InstanceGuard::Read(QLocalSocket* socket) {
             }
         };
         if (receiver_) {
-            receiver_(SplitArguments(line), done);
+            receiver_(paths, done);
         } else {
             done();
         }

@@ -413,7 +413,21 @@ void StartupTest::secondStartWaitsForTheFirstsDialogs() {
     QVERIFY(secondWaited);
     QCOMPARE(program.prompt.Texts(), std::vector<std::string>{std::string(kWorldMissingMessage) +
                                                               "\n" + missing.toStdString()});
-    QCOMPARE(program.window->ViewCount(), 1);
+
+    // A second start that is killed meanwhile leaves the first one as it was.
+    program.prompt.whileShown = [&] {
+        running->process.kill();
+        QTest::qWait(400);
+    };
+    ProgramRun killed({missing});
+    running = &killed;
+    QTRY_COMPARE_WITH_TIMEOUT(program.prompt.messages.size(), std::size_t{2}, 20000);
+    QTRY_VERIFY(killed.Ended());
+    program.prompt.whileShown = nullptr;
+    ProgramRun after({world});
+    QTRY_VERIFY_WITH_TIMEOUT(after.Ended(), 20000);
+    QVERIFY(after.EndedWell());
+    QCOMPARE(program.Worlds(), QStringList{world});
 }
 
 void StartupTest::killedFirstStartLeavesNothingInTheWay() {
