@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
@@ -129,21 +130,20 @@ struct ProgramRun {
     QString output;
 };
 
-// Answers the next file dialog with `path` once it is up. The dialog takes the name only once
-// its view of the folder is filled, so the name is chosen again until it holds.
+// Answers the next file dialog as a user does: types `path` into its name box and accepts.
 void AnswerFileDialog(const QString& path) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        if (dialog->selectedFiles() != QStringList{path}) {
-            dialog->selectFile(path);
+        auto* name = dialog != nullptr
+                         ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                         : nullptr;
+        if (name == nullptr) {
             return;
         }
         poll->stop();
         poll->deleteLater();
+        name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     poll->start(50);
