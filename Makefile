@@ -29,9 +29,9 @@ build: configure
 CLI = $(BUILD)/cli/plotvane-cli
 
 # One world per chart type from the example definitions, and a picture of each when the tool
-# can draw them.
+# can draw them; the program too, to look at them in.
 demo: deps configure
-	cmake --build $(BUILD) --target plotvane-cli -j $(JOBS)
+	cmake --build $(BUILD) --target plotvane-cli plotvane -j $(JOBS)
 	@mkdir -p out
 	@for v in examples/*.vrd; do \
 		n=$$(basename $$v .vrd); \
@@ -42,6 +42,7 @@ demo: deps configure
 	done
 	@echo "Example charts written to $(CURDIR)/out/:"
 	@ls out
+	@echo "To look at one in the program:  $(BUILD)/app/plotvane out/column.wrl"
 
 # The Debian package, $(BUILD)/plotvane_<version>_<arch>.deb (scripts/check-package tries it).
 .PHONY: package
@@ -100,7 +101,7 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 		[ -x "$$b" ] || continue; \
 		case "$$b" in \
-			*bench_windows|*bench_wizard_surface) xvfb-run -a -s "-screen 0 1600x1200x24" "$$b" || exit 1;; \
+			*bench_windows|*bench_wizard_surface|*bench_startup) xvfb-run -a -s "-screen 0 1600x1200x24" "$$b" || exit 1;; \
 			*) "$$b" || exit 1;; \
 		esac; \
 	done

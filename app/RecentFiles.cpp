@@ -42,11 +42,15 @@ void RecentFiles::Save() {
     }
 }
 
-std::string RecentFiles::CommandLineFor(int index) const {
+std::vector<std::string> RecentFiles::CommandLineFor(int index) const {
     if (index < 0 || index >= kSlots || entries_[index].empty()) {
         return {};
     }
-    return DataPathFor(index) + " " + entries_[index];
+    const std::string data = DataPathFor(index);
+    if (data.empty()) {
+        return {entries_[index]};
+    }
+    return {data, entries_[index]};
 }
 
 std::string RecentFiles::DataPathFor(int index) const {

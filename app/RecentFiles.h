@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace plotvane {
 
@@ -27,9 +28,10 @@ class RecentFiles {
 
     // The entries, most recent first; "" for an unused entry.
     const std::array<std::string, kSlots>& Entries() const { return entries_; }
-    // What choosing an entry hands to the command line: the data path, a blank and the
-    // definition path. "" for an unused entry.
-    std::string CommandLineFor(int index) const;
+    // What choosing an entry hands to the command line: the data path and the definition path,
+    // as two paths (the definition alone when no data file is recorded); none for an unused
+    // entry.
+    std::vector<std::string> CommandLineFor(int index) const;
     // The data file recorded with entry `index`; "" for an unused entry or none recorded.
     std::string DataPathFor(int index) const;
 

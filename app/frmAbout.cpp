@@ -18,16 +18,15 @@
 
 #include <Inventor/SoDB.h>
 
-#ifndef PLOTVANE_VERSION
-#define PLOTVANE_VERSION "0.0.0"
-#endif
-#ifndef PLOTVANE_COMPANY
-#define PLOTVANE_COMPANY "The Plotvane developers"
-#endif
+#include "base/Version.h"
 
 namespace plotvane {
 
 namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The OpenGL the viewer gets: vendor, renderer and version of a context like the view's.
 QStringList OpenGLLines() {
@@ -54,7 +53,7 @@ QStringList OpenGLLines() {
 }  // namespace
 
 QString frmAbout::VersionText() {
-    return QStringLiteral("Version ") + QStringLiteral(PLOTVANE_VERSION);
+    return QStringLiteral("Version ") + FromView(kProgramVersion);
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
@@ -73,12 +72,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     title->setFont(big);
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* company = new QLabel(QStringLiteral(PLOTVANE_COMPANY), this);
+    auto* company = new QLabel(FromView(kProgramMaker), this);
     company->setObjectName(QStringLiteral("lblCompany"));
-    auto* legal =
-        new QLabel(QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PLOTVANE_COMPANY) +
-                       QStringLiteral(". All rights reserved."),
-                   this);
+    auto* legal = new QLabel(QStringLiteral("Copyright \u00A9 ") + FromView(kProgramMaker) +
+                                 QStringLiteral(". All rights reserved."),
+                             this);
     legal->setObjectName(QStringLiteral("lblDisclaimer"));
     legal->setWordWrap(true);
 
@@ -115,7 +113,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
 QString SystemInformation(QWidget* about) {
     QStringList lines;
-    lines << QStringLiteral("Plotvane: ") + QStringLiteral(PLOTVANE_VERSION);
+    lines << QStringLiteral("Plotvane: ") + FromView(kProgramVersion);
     lines << QStringLiteral("Qt: ") + QString::fromLatin1(qVersion()) +
                  QStringLiteral(" (platform ") + QGuiApplication::platformName() + QLatin1Char(')');
     lines << QStringLiteral("Coin: ") + QString::fromLatin1(SoDB::getVersion());

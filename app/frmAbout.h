@@ -14,7 +14,7 @@ class frmAbout : public QDialog {
   public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    static QString VersionText();  // "Version 0.1.0"
+    static QString VersionText();  // "Version 2.0.4"
 };
 
 // Program, Qt and Coin versions, the viewer's OpenGL, the operating system, the screen scale

@@ -487,7 +487,7 @@ void frmMain::FillWindowMenu() {
 
 // ---- recent files
 
-void frmMain::SetCommandLineHandler(std::function<void(const std::string&)> handler) {
+void frmMain::SetCommandLineHandler(CommandLineHandler handler) {
     commandLineHandler_ = std::move(handler);
     ShowRecentFiles();
 }

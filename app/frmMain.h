@@ -71,9 +71,10 @@ class frmMain : public QMainWindow, public WizardHost {
     // Page Setup, Print, Print Preview and Save Picture As, with the printer and the copies.
     PrintCommands& Printing() const { return *printing_; }
 
-    // What the recent-file entries hand their command line to (the data path, a blank and the
-    // definition path). Without one an entry opens its chart in the wizard directly.
-    void SetCommandLineHandler(std::function<void(const std::string&)> handler);
+    // What the recent-file entries hand their command line to (the data path and the definition
+    // path). Without one an entry opens its chart in the wizard directly.
+    using CommandLineHandler = std::function<void(const std::vector<std::string>& paths)>;
+    void SetCommandLineHandler(CommandLineHandler handler);
 
     // Opens the manual at a page ("wizard-step-3.html"); the contents when empty. The wizard's
     // helpRequested signal connects here.
@@ -126,7 +127,7 @@ class frmMain : public QMainWindow, public WizardHost {
 
     ProgramContext& context_;
     RecentFiles recent_;
-    std::function<void(const std::string&)> commandLineHandler_;
+    CommandLineHandler commandLineHandler_;
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
     frmWizard* wizard_ = nullptr;

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/Version.h"
+
 namespace plotvane {
 
 // The version named in the "# Created by" lines of worlds and definition files.
-inline constexpr std::string_view kWorldCreatorVersion = "2.0.4";
+inline constexpr std::string_view kWorldCreatorVersion = kProgramVersion;
 
 // The date and time for the "# Created on" line: now in local time, or, when the environment
 // variable SOURCE_DATE_EPOCH holds a number of seconds, that moment in UTC (so that worlds can

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Version.h"
 #include "cli/Commands.h"
 #include "cli/ExitCodes.h"
 #ifdef PLOTVANE_CLI_SNAPSHOT
@@ -13,6 +14,7 @@ namespace plotvane::cli {
 int Run(int argc, const char* const* argv) {
     CLI::App app{"Plotvane: 3D charts from tabular text data, as VRML 2.0 worlds."};
     app.name("plotvane-cli");
+    app.set_version_flag("--version", "plotvane-cli " + std::string(kProgramVersion));
     app.require_subcommand(1);
 
     // Each command stores its result here when it runs.

@@ -1,12 +1,11 @@
 # Writes the gzipped manual page of one of our programs from its own --help text, so that the
 # page always lists the options the program takes.
 #
-#   cmake -DPROGRAM=path -DNAME=plotvane-cli -DVERSION=0.1.0 -DSUMMARY="one line"
-#         -DINCLUDE=extra.h2m -DWORK=dir -DOUTPUT=name.1.gz [-DFALLBACK_HELP=file]
+#   cmake -DPROGRAM=path -DNAME=plotvane-cli -DVERSION=2.0.4 -DSUMMARY="one line"
+#         -DINCLUDE=extra.h2m -DWORK=dir -DOUTPUT=name.1.gz
 #         [-DSUBCOMMANDS=ON] -DHELP2MAN=path -DGZIP=path -P ManPage.cmake
 #
 # SUBCOMMANDS adds a COMMANDS section with the --help text of every subcommand the program lists.
-# FALLBACK_HELP is the help text used while the program does not answer --help itself.
 
 foreach(var PROGRAM NAME VERSION SUMMARY INCLUDE WORK OUTPUT HELP2MAN GZIP)
     if(NOT DEFINED ${var})
@@ -82,11 +81,7 @@ endfunction()
 
 help_text(help)
 if(help STREQUAL "")
-    if(NOT DEFINED FALLBACK_HELP)
-        message(FATAL_ERROR "${PROGRAM} does not answer --help")
-    endif()
-    message(STATUS "${NAME} does not answer --help: its manual page is made from ${FALLBACK_HELP}")
-    file(READ ${FALLBACK_HELP} help)
+    message(FATAL_ERROR "${PROGRAM} does not answer --help")
 endif()
 
 # help2man runs the program it is given; a script that prints the text stands in for it.

@@ -233,7 +233,7 @@ void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
     QCOMPARE(program.Main().ViewCount(), 7);
 
     // Without a command-line handler an entry begins its chart in the wizard with the data file
-    // recorded beside it; with one, it hands over the data path, a blank and the definition path.
+    // recorded beside it; with one, it hands over the data path and the definition path.
     QAction* first = program.Action("mnuRecent0");
     QVERIFY(first->isEnabled());
     program.Action("mnuRecent1")->trigger();
@@ -241,10 +241,13 @@ void MainWindowTest::recentFilesKeepFourWithoutDuplicates() {
     QCOMPARE(flow.NameBox(0) + flow.FolderLabel(0), std::string("c.csv/data/"));
     QCOMPARE(flow.NameBox(1) + flow.FolderLabel(1), std::string("c.vrd/charts/"));
     QStringList handed;
-    program.Main().SetCommandLineHandler(
-        [&handed](const std::string& line) { handed << QString::fromStdString(line); });
+    program.Main().SetCommandLineHandler([&handed](const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            handed << QString::fromStdString(path);
+        }
+    });
     program.Action("mnuRecent1")->trigger();
-    QCOMPARE(handed, QStringList{"/data/c.csv /charts/c.vrd"});
+    QCOMPARE(handed, (QStringList{"/data/c.csv", "/charts/c.vrd"}));
     QCOMPARE(first->text(), QStringLiteral("&1 /charts/C.VRD"));
 }
 

@@ -8,6 +8,7 @@ namespace plotvane {
 namespace {
 
 using Entries = std::array<std::string, RecentFiles::kSlots>;
+using Paths = std::vector<std::string>;
 
 std::string Mru(const testing::MemorySettings& store, const std::string& key) {
     return store.Get(kAppName, "MRU", key, "<absent>");
@@ -35,7 +36,7 @@ TEST(RecentFiles, AFifthChartDropsTheOldestAndAReopenedOneMovesToTheTop) {
 
     recent.Add("/d/c2.csv", "/c/c.vrd");
     EXPECT_EQ(recent.Entries(), (Entries{"/c/c.vrd", "/c/e.vrd", "/c/d.vrd", "/c/b.vrd"}));
-    EXPECT_EQ(recent.CommandLineFor(0), "/d/c2.csv /c/c.vrd");
+    EXPECT_EQ(recent.CommandLineFor(0), (Paths{"/d/c2.csv", "/c/c.vrd"}));
 
     // Letter case makes a different path.
     recent.Add("/d/x.csv", "/C/C.VRD");
@@ -50,6 +51,8 @@ TEST(RecentFiles, AListedChartWhoseDataKeyWasLostIsNotListedTwice) {
     recent.Load();
     recent.Add("/d/b.csv", "/c/b.vrd");
     EXPECT_EQ(recent.Entries(), (Entries{"/c/b.vrd", "/c/a.vrd", "", ""}));
+    // Without its data key an entry hands over its definition alone.
+    EXPECT_EQ(recent.CommandLineFor(1), Paths{"/c/a.vrd"});
 }
 
 TEST(RecentFiles, SurviveARestart) {
@@ -65,8 +68,8 @@ TEST(RecentFiles, SurviveARestart) {
     RecentFiles again(store);
     again.Load();
     EXPECT_EQ(again.Entries(), (Entries{"/c/b.vrd", "/c/a.vrd", "", ""}));
-    EXPECT_EQ(again.CommandLineFor(1), "/d/a.csv /c/a.vrd");
-    EXPECT_EQ(again.CommandLineFor(2), "");
+    EXPECT_EQ(again.CommandLineFor(1), (Paths{"/d/a.csv", "/c/a.vrd"}));
+    EXPECT_EQ(again.CommandLineFor(2), Paths{});
 }
 
 }  // namespace

@@ -111,6 +111,21 @@ TEST_F(CliProcessTest, HelpOnEveryCommand) {
     }
 }
 
+// --version names the release that the worlds' "Created by" line names.
+TEST_F(CliProcessTest, VersionIsTheOneTheWorldsName) {
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    const std::string world = temp.Folder() + "column.wrl";
+    ASSERT_EQ(Run({"render", Example("column.vrd"), "-o", world}, PLOTVANE_SOURCE_DIR).status, 0);
+    const std::string text = ReadFile(world);
+    const std::string prefix = "# Created by Plotvane   Version ";
+    const std::size_t at = text.find(prefix);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + prefix.size();
+    EXPECT_EQ(version.out,
+              "plotvane-cli " + text.substr(from, text.find('\r', from) - from) + "\n");
+}
+
 TEST_F(CliProcessTest, FailuresEndWithTheirExitCodeAndAMessage) {
     const std::string sales = Example("sales.csv");
     const std::string prn =
