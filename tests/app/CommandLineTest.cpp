@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/Helpers.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 
@@ -161,6 +162,7 @@ TEST(ProbeFile, TellsWhyAFileCannotBeRead) {
 
     const std::string locked = temp.Write("locked.txt", "1\r\n");
     chmod(locked.c_str(), 0);
+    testing::GiveUpPermissionOverride();
     if (std::ifstream(locked).is_open()) {
         GTEST_SKIP() << "this user reads files without read permission (root)";
     }
