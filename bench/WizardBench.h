@@ -17,9 +17,9 @@ inline void OpenDataWithOneHeadingLine(frmWizard& wizard, ProgramContext& contex
     wizard.findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
     wizard.SetStep(1, StepDirection::Forward);
     ImportSettings& import = context.definition->Import();
-    RowBoxText(import, RowBox::FirstHeading) = "001";
-    RowBoxText(import, RowBox::LastHeading) = "001";
-    RowBoxText(import, RowBox::StartRow) = "002";
+    import.headingFirst = 1;
+    import.headingLast = 1;
+    import.startRow = 2;
 }
 
 }  // namespace plotvane

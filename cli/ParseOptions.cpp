@@ -31,16 +31,16 @@ int RowNumber(std::string_view text, RowBox box, const char* what) {
 }
 
 void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& names) {
-    import.delimited = true;
-    import.delimiters = {false, false, false, false, false};
+    import.layout = FileLayout::Delimited;
+    import.delimiters = {};
     import.otherDelimiter.clear();
-    constexpr std::array<std::string_view, 4> kNames{"comma", "semicolon", "tab", "space"};
     for (const std::string& name : names) {
         const std::string key = ToLower(name);
         bool known = false;
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (key == kNames[i]) {
-                import.delimiters[i] = true;
+        for (const Delimiter d :
+             {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
+            if (key == DelimiterName(d)) {
+                import.delimiters.Set(d, true);
                 known = true;
             }
         }
@@ -53,13 +53,13 @@ void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& nam
                              "one character, not " +
                                  name);
         }
-        import.delimiters[4] = true;
+        import.delimiters.Set(Delimiter::Other, true);
         import.otherDelimiter = name;
     }
 }
 
 void ApplyBreaks(ImportSettings& import, const std::string& list) {
-    import.delimited = false;
+    import.layout = FileLayout::FixedWidth;
     import.columnBreaks.clear();
     std::string_view rest = list;
     while (!rest.empty()) {
@@ -94,7 +94,7 @@ std::vector<std::string> DetectImportSettings(const Session& session, const std:
                          "fields end, e.g. --breaks 6,14,22 --heading-rows 1-1, otherwise name "
                          "the delimiter with --delimiter");
     }
-    ApplyGuess(guess, import);
+    import = *guess.Settings();
     session.err << "plotvane-cli: import settings found in the file: " << GuessAsOptions(guess)
                 << '\n';
     if (guess.headingShort) {
@@ -174,11 +174,11 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
     }
     import.consecutiveDelimiters = import.consecutiveDelimiters || args.consecutive;
     if (args.qualifier == "none") {
-        import.textQualifier = 0;
+        import.qualifier = TextQualifier::None;
     } else if (args.qualifier == "apostrophe") {
-        import.textQualifier = 1;
+        import.qualifier = TextQualifier::Apostrophe;
     } else if (args.qualifier == "quote") {
-        import.textQualifier = 2;
+        import.qualifier = TextQualifier::DoubleQuote;
     }
     if (!args.headingRows.empty()) {
         const std::size_t dash = args.headingRows.find('-');
@@ -188,18 +188,18 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
             dash == std::string_view::npos
                 ? first
                 : RowNumber(text.substr(dash + 1), RowBox::LastHeading, "--heading-rows");
-        RowBoxText(import, RowBox::FirstHeading) = FormatRowNumber(first);
-        RowBoxText(import, RowBox::LastHeading) = FormatRowNumber(last);
+        import.headingFirst = first;
+        import.headingLast = last;
         if (!args.startRow) {
-            RowBoxText(import, RowBox::StartRow) = FormatRowNumber(last + 1);
+            import.startRow = last + 1;
         }
     }
     if (args.startRow) {
-        RowBoxText(import, RowBox::StartRow) = FormatRowNumber(
-            RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row"));
+        import.startRow =
+            RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row");
     }
     import.splitData = import.splitData || args.split;
-    if (import.decimalComma && import.delimited && import.delimiters[0]) {
+    if (import.decimalComma && import.Delimited() && import.delimiters.Has(Delimiter::Comma)) {
         throw CliFailure(ExitCode::Usage,
                          "a decimal comma cannot be read when the comma separates the fields; "
                          "name another --delimiter");

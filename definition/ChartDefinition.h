@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ImportSettings.h"
+
 namespace plotvane {
 
 // Entries of every transparency and glow list.
@@ -58,24 +60,6 @@ struct SurfaceAttributes {
     int glowIndex = -1;
 
     bool operator==(const SurfaceAttributes&) const = default;
-};
-
-// How the data file is read, as the import steps show it.
-struct ImportSettings {
-    bool delimited = true;
-    std::string headingFirst = "000";
-    std::string headingLast = "000";
-    std::string startRow = "001";
-    bool splitData = false;
-    // comma, semicolon, tab, space, other
-    std::array<bool, 5> delimiters{false, false, true, false, false};
-    std::string otherDelimiter;
-    bool consecutiveDelimiters = false;
-    int textQualifier = 2;  // 0 none, 1 apostrophe, 2 double quote
-    std::vector<int> columnBreaks;
-    bool decimalComma = false;  // numbers read with "," as the decimal point
-
-    bool operator==(const ImportSettings&) const = default;
 };
 
 struct ChartDefinition {

@@ -1,5 +1,6 @@
 #include "definition/VrdFile.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -97,8 +98,9 @@ std::optional<int> DimensionPosition(std::string_view value) {
     return position >= 0 ? std::optional<int>(position) : std::nullopt;
 }
 
-constexpr std::string_view kDelimiterKeys[] = {"DELIMITER0", "DELIMITER1", "DELIMITER2",
-                                               "DELIMITER3", "DELIMITER4"};
+// The delimiters' check boxes, in the order of Delimiter.
+constexpr std::array<std::string_view, kDelimiterCount> kDelimiterKeys{
+    "DELIMITER0", "DELIMITER1", "DELIMITER2", "DELIMITER3", "DELIMITER4"};
 
 std::optional<int> FractionPosition(std::string_view value) {
     return vrd::ListPosition(value, kFractionValues.size());
@@ -207,30 +209,50 @@ void AddSurfaceKeys(std::vector<VrdKey>& keys, const std::string& prefix, std::s
     }
 }
 
+// A row number of the import, written with three digits; read by the wizard's reader, which
+// keeps it within the range of its box.
+VrdKey RowKey(std::string_view key, int ImportSettings::*row) {
+    return {std::string(key),
+            [row](const ChartDefinition& d) { return FormatPattern(d.import.*row, "000"); },
+            nullptr};
+}
+
+// A delimiter's check box.
+VrdKey DelimiterKey(std::string_view key, Delimiter which) {
+    return {std::string(key),
+            [which](const ChartDefinition& d) { return Check(d.import.delimiters.Has(which)); },
+            [which](ChartDefinition& d, std::string_view value) {
+                IfValue(vrd::CheckValue(value),
+                        [&](bool on) { d.import.delimiters.Set(which, on); });
+            }};
+}
+
 std::vector<VrdKey> MakeDataKeys() {
     std::vector<VrdKey> keys{
-        {"IS_DELIMITED", [](const ChartDefinition& d) { return Option(d.import.delimited); },
-         [](ChartDefinition& d, std::string_view value) { d.import.delimited = value != "False"; }},
-        WriteOnlyKey("START_DATA_AT", [](const ChartDefinition& d) { return d.import.startRow; }),
-        WriteOnlyKey("HEADINGS_START",
-                     [](const ChartDefinition& d) { return d.import.headingFirst; }),
-        WriteOnlyKey("HEADINGS_END", [](const ChartDefinition& d) { return d.import.headingLast; }),
+        {"IS_DELIMITED", [](const ChartDefinition& d) { return Option(d.import.Delimited()); },
+         [](ChartDefinition& d, std::string_view value) {
+             d.import.layout = value != "False" ? FileLayout::Delimited : FileLayout::FixedWidth;
+         }},
+        RowKey("START_DATA_AT", &ImportSettings::startRow),
+        RowKey("HEADINGS_START", &ImportSettings::headingFirst),
+        RowKey("HEADINGS_END", &ImportSettings::headingLast),
         CheckKey(
             "SPLIT_FILE", [](auto& d) -> auto& { return d.import.splitData; }),
     };
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-        keys.push_back(CheckKey(
-            kDelimiterKeys[slot], [slot](auto& d) -> auto& { return d.import.delimiters[slot]; }));
+    for (std::size_t slot = 0; slot < kDelimiterKeys.size(); ++slot) {
+        keys.push_back(DelimiterKey(kDelimiterKeys[slot], static_cast<Delimiter>(slot)));
     }
     keys.push_back(TextKey(
         "OTHER_DELIMITER", [](auto& d) -> auto& { return d.import.otherDelimiter; }));
     keys.push_back(CheckKey(
         "CONSECUTIVE_DELIMITERS", [](auto& d) -> auto& { return d.import.consecutiveDelimiters; }));
     keys.push_back({"TEXT_QUALIFIER",
-                    [](const ChartDefinition& d) { return FormatInteger(d.import.textQualifier); },
+                    [](const ChartDefinition& d) {
+                        return FormatInteger(static_cast<int>(d.import.qualifier));
+                    },
                     [](ChartDefinition& d, std::string_view value) {
                         IfValue(vrd::Integer(value, 0, 2),
-                                [&](int q) { d.import.textQualifier = q; });
+                                [&](int q) { d.import.qualifier = static_cast<TextQualifier>(q); });
                     }});
     keys.push_back(WriteOnlyKey(
         "FIXED_MARKS", [](const ChartDefinition& d) { return JoinBreaks(d.import.columnBreaks); }));

@@ -112,7 +112,7 @@ class VrdReader {
     void RowBoxKey(RowBox box, std::string_view value) {
         const RowBoxRange range = RangeOf(box);
         IfValue(Integer(value, range.minimum, range.maximum),
-                [&](int row) { RowBoxText(definition_.Import(), box) = FormatRowNumber(row); });
+                [&](int row) { RowValue(definition_.Import(), box) = row; });
     }
 
     void GlobalKey(std::string_view key, std::string_view value) {

@@ -89,6 +89,7 @@ void WizardFlow::InitWizard(bool isNew) {
     context_.definition->SetIsNewDocument(isNew);
     context_.definition->ResetWizard();
     nameBoxes_ = {};
+    rowBoxes_.Clear();
     dataFileViewText_.clear();
     columnBreakText_.clear();
     grids_ = {};
@@ -234,16 +235,16 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                 SetStep(1, StepDirection::Back);
                 return false;
             }
-            if (import.delimited && forward) {
+            if (import.Delimited() && forward) {
                 return SetStep(3, StepDirection::None);
             }
-            if (import.delimited) {
+            if (import.Delimited()) {
                 return SetStep(1, StepDirection::Back);
             }
             columnBreakText_ = dataFileViewText_;
             break;
         case 3:
-            if (!import.delimited) {
+            if (!import.Delimited()) {
                 if (back) {
                     return SetStep(2, StepDirection::Back);
                 }
@@ -372,6 +373,7 @@ bool WizardFlow::Cancel() {
         context_.definition->SetIsNewDocument(isNew);
         context_.definition->ResetWizard();
         nameBoxes_ = {};
+        rowBoxes_.Clear();
         SetStep(0, StepDirection::None);
         return false;
     }
@@ -513,7 +515,7 @@ bool WizardFlow::ReloadDelimiterPreview() {
 
 void WizardFlow::TickOtherDelimiter(bool on) {
     ImportSettings& import = context_.definition->Import();
-    import.delimiters[4] = on;
+    import.delimiters.Set(Delimiter::Other, on);
     if (!on) {
         import.otherDelimiter.clear();
     }

@@ -137,6 +137,8 @@ class WizardFlow {
     }
 
     // What the panels show.
+    RowBoxTexts& RowBoxes() { return rowBoxes_; }
+    const RowBoxTexts& RowBoxes() const { return rowBoxes_; }
     const std::string& DataFileViewText() const { return dataFileViewText_; }
     const std::string& ColumnBreakText() const { return columnBreakText_; }
     const DataGrid& Grid(int k) const { return grids_.at(static_cast<std::size_t>(k)); }
@@ -172,6 +174,7 @@ class WizardFlow {
 
     std::array<std::string, 4> nameBoxes_;
     std::array<std::string, 4> folderLabels_;
+    RowBoxTexts rowBoxes_;
     std::string dataFileViewText_;
     std::string columnBreakText_;
     std::array<DataGrid, 2> grids_;

@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
         if (step >= 1) {
             wizard->SetStep(1, StepDirection::Forward);
         }
-        RowBoxText(import, RowBox::FirstHeading) = "001";
-        RowBoxText(import, RowBox::LastHeading) = "001";
-        RowBoxText(import, RowBox::StartRow) = "002";
+        import.headingFirst = 1;
+        import.headingLast = 1;
+        import.startRow = 2;
         if (fixedWidth) {
             import.columnBreaks = {8, 16, 24};
         }

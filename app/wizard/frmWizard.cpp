@@ -112,6 +112,11 @@ void NameScrollBars(QWidget& control, const QString& what) {
     }
 }
 
+// The text qualifier list's entries, in the order of TextQualifier.
+TextQualifier QualifierAt(int index) {
+    return static_cast<TextQualifier>(std::clamp(index, 0, 2));
+}
+
 QString DefaultFileDialog(QWidget* parent, const BrowseRequest& request) {
     QFileDialog dialog(parent);
     dialog.setDirectory(Text(request.folder));
@@ -335,7 +340,8 @@ QWidget* frmWizard::BuildDataParsing() {
     for (QRadioButton* option : {optDelimited_, optFixedWidth_}) {
         connect(option, &QRadioButton::clicked, this, [this] {
             if (!manualSetFlag_) {
-                context_.definition->Import().delimited = optDelimited_->isChecked();
+                context_.definition->Import().layout =
+                    optDelimited_->isChecked() ? FileLayout::Delimited : FileLayout::FixedWidth;
             }
         });
     }
@@ -457,7 +463,7 @@ QWidget* frmWizard::BuildTokenSelection() {
         if (d < 4) {
             connect(check, &QCheckBox::clicked, this, [this, d](bool on) {
                 if (!manualSetFlag_) {
-                    context_.definition->Import().delimiters[static_cast<std::size_t>(d)] = on;
+                    context_.definition->Import().delimiters.Set(static_cast<Delimiter>(d), on);
                     OnDelimiterChanged();
                 }
             });
@@ -497,7 +503,7 @@ QWidget* frmWizard::BuildTokenSelection() {
     cboQualifier_->addItems({QStringLiteral("{none}"), QStringLiteral("'"), QStringLiteral("\"")});
     connect(cboQualifier_, &QComboBox::activated, this, [this](int index) {
         if (!manualSetFlag_) {
-            context_.definition->Import().textQualifier = index;
+            context_.definition->Import().qualifier = QualifierAt(index);
             OnDelimiterChanged();
         }
     });
@@ -839,8 +845,8 @@ void frmWizard::ShowIntroduction() {
 
 void frmWizard::ShowDataParsing() {
     const ImportSettings& import = context_.definition->Import();
-    optDelimited_->setChecked(import.delimited);
-    optFixedWidth_->setChecked(!import.delimited);
+    optDelimited_->setChecked(import.Delimited());
+    optFixedWidth_->setChecked(!import.Delimited());
     chkSplitData_->setChecked(import.splitData);
     ShowRowBoxes();
     const QString text = Text(flow_.DataFileViewText());
@@ -853,11 +859,9 @@ void frmWizard::ShowRowBoxes() {
     const ImportSettings& import = context_.definition->Import();
     for (int b = 0; b < 3; ++b) {
         rowBox_[static_cast<std::size_t>(b)]->SetRowText(
-            Text(RowBoxText(import, static_cast<RowBox>(b))));
+            Text(flow_.RowBoxes().Text(import, static_cast<RowBox>(b))));
     }
-    txtFile_->SetImportDelimiters(RowBoxValue(import, RowBox::FirstHeading),
-                                  RowBoxValue(import, RowBox::LastHeading),
-                                  RowBoxValue(import, RowBox::StartRow));
+    txtFile_->SetImportDelimiters(import.headingFirst, import.headingLast, import.startRow);
 }
 
 void frmWizard::ShowColumnBreaks() {
@@ -885,14 +889,14 @@ void frmWizard::ShowTokenSelection() {
     const ImportSettings& import = context_.definition->Import();
     for (int d = 0; d < 5; ++d) {
         chkDelimiter_[static_cast<std::size_t>(d)]->setChecked(
-            import.delimiters[static_cast<std::size_t>(d)]);
+            import.delimiters.Has(static_cast<Delimiter>(d)));
     }
-    txtOther_->setEnabled(import.delimiters[4]);
+    txtOther_->setEnabled(import.delimiters.Has(Delimiter::Other));
     if (txtOther_->text() != Text(import.otherDelimiter)) {
         txtOther_->setText(Text(import.otherDelimiter));
     }
     chkConsecutive_->setChecked(import.consecutiveDelimiters);
-    cboQualifier_->setCurrentIndex(std::clamp(import.textQualifier, 0, 2));
+    cboQualifier_->setCurrentIndex(static_cast<int>(import.qualifier));
     const DataGrid& grid = flow_.Grid(0);
     if (gridModel_[0]->Grid().cells != grid.cells) {
         gridModel_[0]->SetGrid(grid);
@@ -1002,8 +1006,8 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
     if (manualSetFlag_) {
         return;
     }
-    TypeRowBoxKey(context_.definition->Import(), static_cast<RowBox>(box), key, selected,
-                  context_.prompt);
+    flow_.RowBoxes().TypeKey(context_.definition->Import(), static_cast<RowBox>(box), key, selected,
+                             context_.prompt);
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
@@ -1011,7 +1015,7 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
 void frmWizard::OnRowStep(int box, int steps) {
     ImportSettings& import = context_.definition->Import();
     const auto which = static_cast<RowBox>(box);
-    const bool startRowLowered = SpinRowBox(import, which, RowBoxValue(import, which) + steps);
+    const bool startRowLowered = SpinRowBox(import, which, RowValue(import, which) + steps);
     HoldHandlers hold(manualSetFlag_);
     if (startRowLowered) {
         flow_.RefreshDataFileView();
@@ -1021,7 +1025,7 @@ void frmWizard::OnRowStep(int box, int steps) {
 }
 
 void frmWizard::OnRowLeft(int box) {
-    LeaveRowBox(context_.definition->Import(), static_cast<RowBox>(box));
+    flow_.RowBoxes().Leave(context_.definition->Import(), static_cast<RowBox>(box));
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }

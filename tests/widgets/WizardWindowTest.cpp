@@ -326,9 +326,9 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         TypeRow(0, QStringLiteral("2"));
         TypeRow(1, QStringLiteral("3"));
         TypeRow(2, QStringLiteral("13"));
-        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("013"));
+        QCOMPARE(Definition().Import().startRow, 13);
         TypeRow(2, QStringLiteral("3"));
-        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("003"));
+        QCOMPARE(Definition().Import().startRow, 3);
         prompt.messages.clear();
         Next();
         QCOMPARE(wizard->CurStep(), 1);
@@ -339,7 +339,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         prompt.messages.clear();
         TypeRow(0, QStringLiteral("."));
         QCOMPARE(Messages(), QStringList{"Only integer data is allowed."});
-        QCOMPARE(QString::fromStdString(Definition().Import().headingFirst), QStringLiteral("002"));
+        QCOMPARE(Definition().Import().headingFirst, 2);
     }
 
     void splitNeedsFourRows_data() {
@@ -456,7 +456,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
         QVERIFY(!Definition().Import().splitData);
-        QVERIFY(Definition().Import().delimited);
+        QVERIFY(Definition().Import().Delimited());
         wizard->SetManualSetFlag(false);
         auto* split = Find<QCheckBox>(QStringLiteral("chkSplitData"));
         Click(split);
@@ -579,7 +579,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRow0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
         QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
-        QVERIFY(!Definition().Import().delimited);
+        QVERIFY(!Definition().Import().Delimited());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
         QCOMPARE(wizard->CurStep(), 0);
     }

@@ -37,11 +37,11 @@ class ChartPipelineTest : public ChartTest {
     void DescribeSales(int option, bool split) {
         WizardDriver& d = Definition();
         ImportSettings& import = d.Import();
-        import.delimited = true;
-        import.delimiters = {true, false, false, false, false};
-        import.headingFirst = "001";
-        import.headingLast = "001";
-        import.startRow = "002";
+        import.layout = FileLayout::Delimited;
+        import.delimiters = {Delimiter::Comma};
+        import.headingFirst = 1;
+        import.headingLast = 1;
+        import.startRow = 2;
         import.splitData = split;
         ASSERT_TRUE(d.SetCurChartType(kColumnChart));
         d.SetCurSubChartType(option);
@@ -130,7 +130,7 @@ TEST_F(ChartPipelineTest, FailuresNameTheCauseAndKeepThePreviousWorld) {
     EXPECT_FALSE(prompt.messages.empty());
 
     // One data point per series.
-    Definition().Import().startRow = "007";
+    Definition().Import().startRow = 7;
     Definition().SetDataFileName("sales.csv");
     EXPECT_FALSE(MakeChartWorld(context, world.string(), error));
     EXPECT_EQ(error, "Every series of the chart needs at least two data points.");

@@ -75,14 +75,14 @@ TEST(VrdWrite, ExactLayout) {
     d.SetDataFileName("/data/sales.csv");
     d.SetWRLFileName("/charts/sales.wrl");
     ImportSettings& im = d.Import();
-    im.delimited = false;
-    im.startRow = "003";
-    im.headingFirst = "001";
-    im.headingLast = "002";
-    im.delimiters = {true, false, true, false, true};
+    im.layout = FileLayout::FixedWidth;
+    im.startRow = 3;
+    im.headingFirst = 1;
+    im.headingLast = 2;
+    im.delimiters = {Delimiter::Comma, Delimiter::Tab, Delimiter::Other};
     im.otherDelimiter = "|";
     im.consecutiveDelimiters = true;
-    im.textQualifier = 1;
+    im.qualifier = TextQualifier::Apostrophe;
     im.columnBreaks = {12, 30, 150};
     d.SetChartOrientation(0);
     ASSERT_TRUE(d.SetCurChartType(kColumnChart));
@@ -257,12 +257,12 @@ TEST_P(VrdRoundTrip, ReadingGivesTheSameDefinition) {
     d.SetDataFileName(dataPath);
     d.SetWRLFileName(a.folder.Folder() + "sales.wrl");
     ImportSettings& im = d.Import();
-    im.delimited = c.delimited;
-    im.delimiters = {false, true, false, false, false};
+    im.layout = c.delimited ? FileLayout::Delimited : FileLayout::FixedWidth;
+    im.delimiters = {Delimiter::Semicolon};
     im.columnBreaks = c.delimited ? std::vector<int>{} : std::vector<int>{6, 11, 16, 120};
-    im.headingFirst = "001";
-    im.headingLast = "001";
-    im.startRow = "002";
+    im.headingFirst = 1;
+    im.headingLast = 1;
+    im.startRow = 2;
     im.splitData = c.chartType == kDualSurfaceChart || c.chartType == kColumnChart;
     d.SetChartOrientation(c.orientation);
     ASSERT_TRUE(LoadDataFromFile(a.context, dataPath, false));
@@ -356,10 +356,10 @@ TEST(VrdDecimalComma, RecordedOnlyWhenOnAndHonouredOnReading) {
     d.SetIsNewDocument(true);
     d.SetDataFileName(dataPath);
     ImportSettings& im = d.Import();
-    im.delimiters = {false, true, false, false, false};
-    im.headingFirst = "001";
-    im.headingLast = "001";
-    im.startRow = "002";
+    im.delimiters = {Delimiter::Semicolon};
+    im.headingFirst = 1;
+    im.headingLast = 1;
+    im.startRow = 2;
     const std::string plain = a.Written();
     EXPECT_EQ(plain.find("DECIMAL_COMMA"), std::string::npos);
 
@@ -451,7 +451,7 @@ TEST_F(VrdReadTest, OnlyTheExactWordsSelectFixedWidthAndColumns) {
         Program fresh;
         ASSERT_TRUE(fresh.Read(CrLf({"[DATA]", std::string("IS_DELIMITED=") + c.isDelimited,
                                      std::string("IS_COLUMN_ORIENTED=") + c.isColumnOriented})));
-        EXPECT_EQ(fresh.def().Import().delimited, c.delimited);
+        EXPECT_EQ(fresh.def().Import().Delimited(), c.delimited);
         EXPECT_EQ(fresh.def().ChartOrientation(), c.orientation);
     }
 }
@@ -539,7 +539,7 @@ TEST_F(VrdReadTest, DataIsReadAtTheGlobalLineWithTheKeysBeforeIt) {
     // The qualifier and split come before "[GLOBAL]"; the delimiter after it is no data key.
     ASSERT_TRUE(p.Read(Definition({"SPLIT_FILE=0"}, {"DELIMITER0=0"})));
     EXPECT_EQ(p.context.primary.ColumnCount(), 3);
-    EXPECT_TRUE(def().Import().delimiters[0]);
+    EXPECT_TRUE(def().Import().delimiters.Has(Delimiter::Comma));
 }
 
 TEST_F(VrdReadTest, TheWorldFileKeepsAnExistingFolderOnly) {
@@ -624,7 +624,7 @@ TEST_F(VrdReadTest, ValuesAreTakenAsTheyStand) {
                            "Y_THRESHOLD=500", "GRID_LINE_COLOR=255", "PRIM_SURF_TRANS_ON=1",
                            "PRIM_SURF_TRANS=-1", "SEC_SURF_GLOW_ON=1", "SEC_SURF_GLOW=3"})));
     EXPECT_EQ(def().Import().otherDelimiter, "a=b");
-    EXPECT_EQ(def().Import().textQualifier, 0);
+    EXPECT_EQ(def().Import().qualifier, TextQualifier::None);
     EXPECT_EQ(def().ChartTitle(), " Sales =  2024 ");
     EXPECT_EQ(def().ChartWidth(), 10.0) << "the closest list entry";
     EXPECT_EQ(def().ChartHeight(), 5.0);

@@ -115,9 +115,9 @@ TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
     EXPECT_EQ(def().DataFileName(), "");
     EXPECT_EQ(def().ChartOrientation(), 1);
     EXPECT_EQ(def().Import(), ImportSettings{});
-    EXPECT_EQ(def().Import().headingFirst, "000");
-    EXPECT_EQ(def().Import().startRow, "001");
-    EXPECT_EQ(def().Import().textQualifier, 2);
+    EXPECT_EQ(def().Import().headingFirst, 0);
+    EXPECT_EQ(def().Import().startRow, 1);
+    EXPECT_EQ(def().Import().qualifier, TextQualifier::DoubleQuote);
     EXPECT_EQ(def().CurChartType(), kColumnChart);
     EXPECT_EQ(def().CurSubChartType(), 0);
     EXPECT_TRUE(prompt.messages.empty());

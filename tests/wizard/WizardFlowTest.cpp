@@ -52,9 +52,9 @@ class WizardFlowTest : public ::testing::Test {
         flow->FolderLabel(0) = temp.Folder();
         flow->NameBox(0) = name;
         ASSERT_TRUE(ApplyDataFileChoice(*context, path));
-        RowBoxText(Definition().Import(), RowBox::FirstHeading) = "001";
-        RowBoxText(Definition().Import(), RowBox::LastHeading) = "001";
-        RowBoxText(Definition().Import(), RowBox::StartRow) = "002";
+        Definition().Import().headingFirst = 1;
+        Definition().Import().headingLast = 1;
+        Definition().Import().startRow = 2;
     }
 
     void NextTo(int step) {
@@ -124,7 +124,7 @@ TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
 TEST_F(WizardFlowTest, BadHeadingRowsReturnToTheParsingStep) {
     BeginNewChart("sales.csv", kSales);
     NextTo(1);
-    RowBoxText(Definition().Import(), RowBox::StartRow) = "001";
+    Definition().Import().startRow = 1;
     EXPECT_FALSE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 1);
     EXPECT_EQ(prompt.Texts().back(),
@@ -133,7 +133,7 @@ TEST_F(WizardFlowTest, BadHeadingRowsReturnToTheParsingStep) {
 
 TEST_F(WizardFlowTest, FixedWidthWithoutBreaksStopsOnTheColumnBreakStep) {
     BeginNewChart("sales.prn", "Name  North\r\nQ1      120\r\nQ2      135\r\n");
-    EXPECT_FALSE(Definition().Import().delimited);
+    EXPECT_FALSE(Definition().Import().Delimited());
     NextTo(2);
     EXPECT_EQ(flow->ColumnBreakText(), flow->DataFileViewText());
     EXPECT_FALSE(flow->Next());
@@ -352,7 +352,7 @@ TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
     // The data file presets by type, and a definition names the world and fills the data boxes.
     flow->InitWizard(true);
     ASSERT_TRUE(flow->ChooseFile(0, prn));
-    EXPECT_FALSE(Definition().Import().delimited);
+    EXPECT_FALSE(Definition().Import().Delimited());
     EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "report.vrd");
     flow->InitWizard(false);
     ASSERT_TRUE(flow->ChooseFile(1, vrd));
@@ -369,7 +369,7 @@ TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
     BeginNewChart("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
     NextTo(3);
     const int before = flow->Grid(0).ColumnCount();
-    Definition().Import().delimiters[1] = true;  // semicolon
+    Definition().Import().delimiters.Set(Delimiter::Semicolon, true);
     ASSERT_TRUE(flow->ReloadDelimiterPreview());
     EXPECT_EQ(flow->Grid(0).ColumnCount(), before + 1);
     EXPECT_EQ(flow->Grid(0).cells[0][2], "South");
@@ -378,7 +378,7 @@ TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
     flow->TickOtherDelimiter(true);
     EXPECT_EQ(Definition().Import().otherDelimiter, ";");
     flow->TickOtherDelimiter(false);
-    EXPECT_FALSE(Definition().Import().delimiters[4]);
+    EXPECT_FALSE(Definition().Import().delimiters.Has(Delimiter::Other));
     EXPECT_EQ(Definition().Import().otherDelimiter, "");
 }
 
@@ -462,7 +462,7 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
 // records one reads its data so and writes the choice back unchanged.
 TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
     BeginNewChart("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n");
-    Definition().Import().delimiters = {false, true, false, false, false};
+    Definition().Import().delimiters = {Delimiter::Semicolon};
     Definition().Import().decimalComma = true;
     NextTo(5);
     EXPECT_EQ(context->primary.DataAt(1, 1), 1.5);
