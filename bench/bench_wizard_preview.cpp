@@ -23,7 +23,6 @@
 #include "tests/support/ScriptedPrompt.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace {
 
@@ -91,7 +90,7 @@ void BM_NextToFilledPreview(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         wizard->InitWizard(true);
-        OpenDataWithOneHeadingLine(*wizard, context);
+        OpenDataWithOneHeadingLine(*wizard);
         state.ResumeTiming();
 
         last = Clock::now();
@@ -103,8 +102,8 @@ void BM_NextToFilledPreview(benchmark::State& state) {
         state.SkipWithError("the preview was not filled");
     }
     state.counters["longest_pause_ms"] = std::chrono::duration<double, std::milli>(longest).count();
-    state.counters["columns"] = context.primary.ColumnCount();
-    state.counters["rows"] = context.primary.RowCount();
+    state.counters["columns"] = wizard->Flow().Session().Primary().ColumnCount();
+    state.counters["rows"] = wizard->Flow().Session().Primary().RowCount();
 }
 BENCHMARK(BM_NextToFilledPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -29,7 +29,7 @@ class PieUnit : public VrmlNode {
   public:
     // Reads the chart definition and the data sets of `context` when the index changes and when
     // it is exported.
-    explicit PieUnit(ChartWorkspace& context) : context_(context) {}
+    explicit PieUnit(const ChartWorkspace& context) : context_(context) {}
 
     // The height of the wedge along y.
     double Width() const { return width_; }
@@ -61,7 +61,7 @@ class PieUnit : public VrmlNode {
     void ExportAppearance(VrmlWriter& out, const State& s) const;
     void ExportLabel(VrmlWriter& out, const State& s) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     double width_ = 3.5;
     double radius_ = 3.5;
     double degrees_ = 1.0;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "base/Helpers.h"
@@ -9,8 +11,8 @@
 #include "cli/DetectedImport.h"
 #include "data/DataCollection.h"
 #include "data/ImportDetect.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ImportPipeline.h"
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
@@ -77,10 +79,10 @@ void ApplyBreaks(ImportSettings& import, const std::string& list) {
 }
 
 // Reads the file's first lines as a person would and takes what they show.
-std::vector<std::string> DetectImportSettings(const Session& session, const std::string& dataPath,
-                                              ImportSettings& import) {
+std::vector<std::string> DetectImportSettings(const Session& session, const ChartSession& chart,
+                                              const std::string& dataPath, ImportSettings& import) {
     const ImportGuess guess =
-        DetectImport(FirstLines(DisplayDataFile(dataPath, kDetectLines)), PresetDelimiter(import));
+        DetectImport(FirstLines(chart.DataFileHead(kDetectLines)), PresetDelimiter(import));
     if (!guess.delimiter && !guess.digitsFound) {
         session.Fail(ExitCode::BadRequest,
                      "found no numbers in " + dataPath +
@@ -144,6 +146,12 @@ void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value) {
                    "The value of fields that are not numbers (default: the preference, 0)");
 }
 
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.is_open() && !in.bad();
+}
+
 void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     if (value) {
         session.context->options.SetDefaultValue(*value);
@@ -151,19 +159,20 @@ void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     }
 }
 
-std::vector<std::string> LoadParsePresets(Session& session, const std::string& dataPath,
-                                          const ParseArgs& args) {
-    ProgramContext& context = *session.context;
-    if (!FileExist(dataPath, true, session.prompt)) {
+std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
+                                          const std::string& dataPath, const ParseArgs& args) {
+    std::string bytes;
+    if (!FileExist(dataPath, true, session.prompt) || !ReadWholeFile(dataPath, bytes)) {
         session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + dataPath);
     }
-    if (!ApplyDataFileChoice(context, dataPath)) {
+    if (!ApplyDataFileChoice(chart, *session.context, dataPath)) {
         session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
     }
-    ImportSettings& import = context.definition->Import();
+    chart.KeepDataFile(dataPath, std::move(bytes));
+    ImportSettings& import = chart.Definition().import;
     std::vector<std::string> columnNames;
     if (!args.NamesImportSettings() && !args.noDetect) {
-        columnNames = DetectImportSettings(session, dataPath, import);
+        columnNames = DetectImportSettings(session, chart, dataPath, import);
     }
     import.decimalComma = import.decimalComma || args.decimalComma;
     if (!args.delimiters.empty()) {
@@ -207,10 +216,9 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
     return columnNames;
 }
 
-void NameDataColumns(ProgramContext& context, const std::vector<std::string>& names,
-                     bool seriesToo) {
-    WizardDriver& d = *context.definition;
-    for (DataCollection* data : {&context.primary, &context.second}) {
+void NameDataColumns(ChartSession& chart, const std::vector<std::string>& names, bool seriesToo) {
+    ChartDefinition& d = chart.Definition();
+    for (DataCollection* data : {&chart.Primary(), &chart.Second()}) {
         const int count = std::min(data->ColumnCount(), static_cast<int>(names.size()));
         for (int c = 1; c <= count; ++c) {
             data->SetColumn(c);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -505,16 +506,10 @@ const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {
     return nullptr;
 }
 
-bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
-                   const std::string& path) {
+bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error) {
     std::ostringstream text;
     WriteVRD(text, definition, path, {std::string(kWorldCreatorVersion), WorldCreationTime()});
-    std::string error;
-    if (!WriteFileAtomically(path, text.str(), error)) {
-        return false;
-    }
-    settings.Set(kAppName, kDataFileSection, path, definition.dataFileName);
-    return true;
+    return WriteFileAtomically(path, text.str(), error);
 }
 
 bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt) {
@@ -565,8 +560,22 @@ std::string DataFileNamedIn(std::istream& in) {
     return {};
 }
 
-std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath) {
-    return settings.Get(kAppName, kDataFileSection, vrdPath, "");
+void RecordDataFile(SettingsStore& settings, const std::string& vrdPath,
+                    const std::string& dataPath) {
+    settings.Set(kAppName, kDataFileSection, vrdPath, dataPath);
+}
+
+std::string DataFileOf(const std::string& vrdPath, const SettingsStore& settings) {
+    std::string path = settings.Get(kAppName, kDataFileSection, vrdPath, "");
+    if (path.empty()) {
+        std::error_code error;
+        std::ifstream in;
+        if (!std::filesystem::is_directory(vrdPath, error)) {
+            in.open(vrdPath, std::ios::binary);
+        }
+        path = DataFileNamedIn(in);
+    }
+    return path;
 }
 
 }  // namespace plotvane

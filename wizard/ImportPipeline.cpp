@@ -11,8 +11,9 @@
 #include "base/NumberText.h"
 #include "base/UserPrompt.h"
 #include "data/DataCollection.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
+#include "wizard/WizardFiles.h"
 
 namespace plotvane {
 
@@ -151,17 +152,16 @@ std::string JoinFolder(std::string_view folder, std::string_view name) {
     return path;
 }
 
-bool ApplyDataFileChoice(ProgramContext& context, const std::string& path) {
-    WizardDriver& definition = *context.definition;
-    if (!ApplyDataFilePreset(path, definition.Import(), context.prompt)) {
+bool ApplyDataFileChoice(ChartSession& session, ProgramContext& program, const std::string& path) {
+    ChartDefinition& definition = session.Definition();
+    if (!ApplyDataFilePreset(path, definition.import, program.prompt)) {
         return false;
     }
-    definition.SetDataFileName(path);
-    if (definition.IsNewDocument()) {
-        const std::string stem = StemOf(FileNameOf(path));
-        definition.SetVRDFileName(JoinFolder(context.options.SaveDirectory(), stem + ".vrd"));
-        definition.SetWRLFileName(
-            JoinFolder(context.options.ChartOutputDirectory(), stem + ".wrl"));
+    definition.dataFileName = path;
+    if (session.IsNewChart()) {
+        const std::string name = ChartNameOf(path);
+        definition.vrdFileName = JoinFolder(program.options.SaveDirectory(), name + ".vrd");
+        definition.wrlFileName = JoinFolder(program.options.ChartOutputDirectory(), name + ".wrl");
     }
     return true;
 }
@@ -348,28 +348,6 @@ std::string DisplayDataFile(const std::string& path, int lines) {
         return std::string(kErrorReadingFile) + kCrLf;
     }
     return DisplayDataText(in, lines);
-}
-
-bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync) {
-    WizardDriver& definition = *context.definition;
-    FileOp parser(context.primary, context.options, context.prompt, definition.Import());
-    parser.SetProgress(context.keepResponsive);
-    const bool loaded = parser.ReadTextFile(path);
-    if (!loaded) {
-        return false;
-    }
-    if (definition.Import().splitData) {
-        if (context.primary.RowCount() > 3) {
-            context.primary.SplitByRows(context.second);
-        } else {
-            context.prompt.Notify(std::string(kSplitNeedsFourRows));
-            definition.Import().splitData = false;
-        }
-    }
-    if (resync || (definition.IsNewDocument() && !definition.SeriesSynchronised())) {
-        definition.SynchroniseSeries();
-    }
-    return true;
 }
 
 // ---- Preview grids ----

@@ -1,7 +1,7 @@
 // The rules of the wizard's import steps: presets by data file type, the heading band and start
-// row boxes with their spinners, the raw view of the file's first lines, loading (and splitting)
-// the data into the primary data set, and the preview grids. The wizard window only shows what
-// these produce; everything here works on the chart definition's ImportSettings.
+// row boxes with their spinners, the raw view of the file's first lines and the preview grids.
+// The wizard window only shows what these produce; everything here works on the chart
+// definition's ImportSettings. Loading the data is the chart session's (ChartSession::LoadData).
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 
 namespace plotvane {
 
+class ChartSession;
 class DataCollection;
 class UserPrompt;
 struct ProgramContext;
@@ -39,10 +40,10 @@ bool ApplyDataFilePreset(std::string_view path, ImportSettings& settings, UserPr
 std::string JoinFolder(std::string_view folder, std::string_view name);
 
 // The user picked `path` as the data file (it exists): the presets as above, DataFileName, and
-// for a new chart the definition file SaveDirectory + stem + ".vrd" and the world file
-// ChartOutputDirectory + stem + ".wrl". False, with nothing changed, for a name that is not a
-// data file name.
-bool ApplyDataFileChoice(ProgramContext& context, const std::string& path);
+// for a new chart the definition file SaveDirectory + name + ".vrd" and the world file
+// ChartOutputDirectory + name + ".wrl", with the data file's name without its last extension
+// (ChartNameOf). False, with nothing changed, for a name that is not a data file name.
+bool ApplyDataFileChoice(ChartSession& session, ProgramContext& program, const std::string& path);
 
 // ---- Heading band and start row ----
 
@@ -130,13 +131,6 @@ std::string DisplayDataFile(const std::string& path, int lines);
 
 inline constexpr std::string_view kSplitNeedsFourRows =
     "You must have at least four rows of data to split the file.";
-
-// Parses the data file with the definition's import settings into the primary data set. When
-// that succeeds: with "Split data file" ticked the lower half of the rows moves into the second
-// data set, or, with three rows or fewer, kSplitNeedsFourRows is shown and the box cleared; then
-// the series are synchronised when `resync` is true or for a new chart not yet synchronised.
-// Returns the parser's result.
-bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync);
 
 // ---- Preview grids ----
 

@@ -25,7 +25,6 @@
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
             wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile1"))->click();
         }
         wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
-        ImportSettings& import = context.definition->Import();
+        ImportSettings& import = wizard->Flow().Session().Definition().import;
         if (step >= 1) {
             wizard->SetStep(1, StepDirection::Forward);
         }
@@ -98,10 +97,10 @@ int main(int argc, char** argv) {
         }
         for (int s = 2; s <= step && wizard->CurStep() < std::max(step, 7); ++s) {
             if (wizard->CurStep() == 5) {
-                context.definition->SetCurChartType(chartType);
+                wizard->Flow().ChartType().Choose(chartType);
             }
             if (wizard->CurStep() == 6 && chartType == 4) {
-                context.definition->SetCurSubChartType(2);  // "Column Color"
+                wizard->Flow().ChartType().ChooseOption(2);  // "Column Color"
             }
             if (!wizard->SetStep(wizard->CurStep() + 1, StepDirection::Forward)) {
                 break;

@@ -36,7 +36,6 @@
 #include "definition/ChartCatalog.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitWizardResources() {
@@ -340,7 +339,7 @@ QWidget* frmWizard::BuildDataParsing() {
     for (QRadioButton* option : {optDelimited_, optFixedWidth_}) {
         connect(option, &QRadioButton::clicked, this, [this] {
             if (!manualSetFlag_) {
-                context_.definition->Import().layout =
+                Chart().import.layout =
                     optDelimited_->isChecked() ? FileLayout::Delimited : FileLayout::FixedWidth;
             }
         });
@@ -384,7 +383,7 @@ QWidget* frmWizard::BuildDataParsing() {
     importLayout->setColumnStretch(2, 1);
     connect(chkSplitData_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->Import().splitData = on;
+            Chart().import.splitData = on;
         }
     });
 
@@ -463,7 +462,7 @@ QWidget* frmWizard::BuildTokenSelection() {
         if (d < 4) {
             connect(check, &QCheckBox::clicked, this, [this, d](bool on) {
                 if (!manualSetFlag_) {
-                    context_.definition->Import().delimiters.Set(static_cast<Delimiter>(d), on);
+                    Chart().import.delimiters.Set(static_cast<Delimiter>(d), on);
                     OnDelimiterChanged();
                 }
             });
@@ -482,7 +481,7 @@ QWidget* frmWizard::BuildTokenSelection() {
     grid->addLayout(otherRow, 1, 1, 1, 2);
     connect(txtOther_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!manualSetFlag_) {
-            context_.definition->Import().otherDelimiter = text.toStdString();
+            Chart().import.otherDelimiter = text.toStdString();
             OnDelimiterChanged();
         }
     });
@@ -494,7 +493,7 @@ QWidget* frmWizard::BuildTokenSelection() {
          QStringLiteral("Treat consecutive delimiters as one"));
     connect(chkConsecutive_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->Import().consecutiveDelimiters = on;
+            Chart().import.consecutiveDelimiters = on;
             OnDelimiterChanged();
         }
     });
@@ -503,7 +502,7 @@ QWidget* frmWizard::BuildTokenSelection() {
     cboQualifier_->addItems({QStringLiteral("{none}"), QStringLiteral("'"), QStringLiteral("\"")});
     connect(cboQualifier_, &QComboBox::activated, this, [this](int index) {
         if (!manualSetFlag_) {
-            context_.definition->Import().qualifier = QualifierAt(index);
+            Chart().import.qualifier = QualifierAt(index);
             OnDelimiterChanged();
         }
     });
@@ -699,9 +698,10 @@ void frmWizard::ShowBegun() {
 }
 
 void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& definitionPath,
-                                  bool isNew) {
+                                  bool isNew, const QString& knownDataPath) {
     InitWizard(isNew);
-    flow_.InitWizardCmdLine(dataPath.toStdString(), definitionPath.toStdString(), isNew);
+    flow_.InitWizardCmdLine(dataPath.toStdString(), definitionPath.toStdString(), isNew,
+                            knownDataPath.toStdString());
     ShowAll();
 }
 
@@ -757,7 +757,7 @@ void frmWizard::OnFinish() {
         ApplyFocus();
         return;
     }
-    WizardDriver& d = *context_.definition;
+    const ChartDefinition& d = Chart();
     active_ = false;
     if (subWindow_ != nullptr) {
         subWindow_->hide();
@@ -765,14 +765,12 @@ void frmWizard::OnFinish() {
         hide();
     }
     QCoreApplication::processEvents();
-    host_.AddNewView(d.WRLFileName(), d.DataFileName(), d.VRDFileName());
+    host_.AddNewView(d.wrlFileName, d.dataFileName, d.vrdFileName);
     host_.WizardActiveChanged(false);
 }
 
 void frmWizard::Unload() {
-    if (context_.definition) {
-        context_.definition->SetIsWizardActive(false);
-    }
+    flow_.SetIsWizardActive(false);
     const bool wasActive = active_;
     active_ = false;
     if (subWindow_ != nullptr) {
@@ -819,7 +817,7 @@ void frmWizard::ShowAll() {
 
 void frmWizard::ShowStepPanel() {
     const int step = flow_.CurStep();
-    const bool isNew = context_.definition ? context_.definition->IsNewDocument() : true;
+    const bool isNew = flow_.Session().IsNewChart();
     panels_->setCurrentIndex(step);
     for (int s = 0; s < kStepCount; ++s) {
         panel_[static_cast<std::size_t>(s)]->setEnabled(s == step);
@@ -832,7 +830,7 @@ void frmWizard::ShowStepPanel() {
 }
 
 void frmWizard::ShowIntroduction() {
-    const bool isNew = context_.definition->IsNewDocument();
+    const bool isNew = flow_.Session().IsNewChart();
     fraDefinition_->setVisible(!isNew);
     dataFrameGap_->setVisible(isNew);
     stepSentence_[0]->setText(isNew ? QStringLiteral("Select the data file to import")
@@ -844,7 +842,7 @@ void frmWizard::ShowIntroduction() {
 }
 
 void frmWizard::ShowDataParsing() {
-    const ImportSettings& import = context_.definition->Import();
+    const ImportSettings& import = Chart().import;
     optDelimited_->setChecked(import.Delimited());
     optFixedWidth_->setChecked(!import.Delimited());
     chkSplitData_->setChecked(import.splitData);
@@ -856,7 +854,7 @@ void frmWizard::ShowDataParsing() {
 }
 
 void frmWizard::ShowRowBoxes() {
-    const ImportSettings& import = context_.definition->Import();
+    const ImportSettings& import = Chart().import;
     for (int b = 0; b < 3; ++b) {
         rowBox_[static_cast<std::size_t>(b)]->SetRowText(
             Text(flow_.RowBoxes().Text(import, static_cast<RowBox>(b))));
@@ -869,7 +867,7 @@ void frmWizard::ShowColumnBreaks() {
     if (txtFixedWidth_->Text() != text) {
         txtFixedWidth_->SetText(text);
     }
-    const std::vector<int>& breaks = context_.definition->Import().columnBreaks;
+    const std::vector<int>& breaks = Chart().import.columnBreaks;
     std::vector<int> shown;
     for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
         shown.push_back(txtFixedWidth_->ColumnDivider(i));
@@ -886,7 +884,7 @@ void frmWizard::ShowColumnBreaks() {
 }
 
 void frmWizard::ShowTokenSelection() {
-    const ImportSettings& import = context_.definition->Import();
+    const ImportSettings& import = Chart().import;
     for (int d = 0; d < 5; ++d) {
         chkDelimiter_[static_cast<std::size_t>(d)]->setChecked(
             import.delimiters.Has(static_cast<Delimiter>(d)));
@@ -909,7 +907,7 @@ void frmWizard::ShowTokenSelection() {
 
 void frmWizard::ShowDataPreview() {
     HoldHandlers hold(manualSetFlag_);
-    const bool columns = context_.definition->ChartOrientation() == 1;
+    const bool columns = Chart().ChartOrientation() == 1;
     optColumns_->setChecked(columns);
     optRows_->setChecked(!columns);
     const DataGrid& grid = flow_.Grid(1);
@@ -923,16 +921,16 @@ void frmWizard::ShowDataPreview() {
 }
 
 void frmWizard::ShowChartTypes() {
-    const WizardDriver& d = *context_.definition;
     for (int t = 0; t < kChartTypeCount; ++t) {
-        typeTile_[static_cast<std::size_t>(t)]->setChecked(t == d.CurChartType());
+        typeTile_[static_cast<std::size_t>(t)]->setChecked(t == Chart().CurChartType());
     }
-    lblTypeDescription_->setText(Text(d.ChartTypeDescriptionText()));
+    lblTypeDescription_->setText(Text(flow_.ChartType().TypeDescription()));
 }
 
 void frmWizard::ShowChartOptions() {
-    const WizardDriver& d = *context_.definition;
-    const std::array<std::vector<int>, 2> bands{d.UpperBandOptions(), d.LowerBandOptions()};
+    const ChartDefinition& d = Chart();
+    const ChartTypePanel& panel = flow_.ChartType();
+    const std::array<std::vector<int>, 2> bands{panel.UpperBandOptions(), panel.LowerBandOptions()};
     for (int band = 0; band < 2; ++band) {
         const std::vector<int>& options = bands[static_cast<std::size_t>(band)];
         lblBand_[static_cast<std::size_t>(band)]->setVisible(!options.empty());
@@ -959,7 +957,7 @@ void frmWizard::ShowChartOptions() {
             tile->setVisible(true);
         }
     }
-    lblOptionDescription_->setText(Text(d.ChartOptionDescriptionText()));
+    lblOptionDescription_->setText(Text(panel.OptionDescription()));
 }
 
 void frmWizard::ApplyFocus() {
@@ -1006,14 +1004,14 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
     if (manualSetFlag_) {
         return;
     }
-    flow_.RowBoxes().TypeKey(context_.definition->Import(), static_cast<RowBox>(box), key, selected,
+    flow_.RowBoxes().TypeKey(Chart().import, static_cast<RowBox>(box), key, selected,
                              context_.prompt);
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
 
 void frmWizard::OnRowStep(int box, int steps) {
-    ImportSettings& import = context_.definition->Import();
+    ImportSettings& import = Chart().import;
     const auto which = static_cast<RowBox>(box);
     const bool startRowLowered = SpinRowBox(import, which, RowValue(import, which) + steps);
     HoldHandlers hold(manualSetFlag_);
@@ -1025,7 +1023,7 @@ void frmWizard::OnRowStep(int box, int steps) {
 }
 
 void frmWizard::OnRowLeft(int box) {
-    flow_.RowBoxes().Leave(context_.definition->Import(), static_cast<RowBox>(box));
+    flow_.RowBoxes().Leave(Chart().import, static_cast<RowBox>(box));
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
@@ -1045,7 +1043,7 @@ void frmWizard::OnOtherTicked(bool on) {
     if (manualSetFlag_) {
         return;
     }
-    const bool hadCharacter = !context_.definition->Import().otherDelimiter.empty();
+    const bool hadCharacter = !Chart().import.otherDelimiter.empty();
     flow_.TickOtherDelimiter(on);
     {
         HoldHandlers hold(manualSetFlag_);
@@ -1060,7 +1058,7 @@ void frmWizard::OnOtherTicked(bool on) {
 }
 
 void frmWizard::OnBreaksChanged() {
-    std::vector<int>& breaks = context_.definition->Import().columnBreaks;
+    std::vector<int>& breaks = Chart().import.columnBreaks;
     breaks.clear();
     for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
         breaks.push_back(txtFixedWidth_->ColumnDivider(i));
@@ -1068,7 +1066,7 @@ void frmWizard::OnBreaksChanged() {
 }
 
 void frmWizard::OnChartTypeClicked(int type) {
-    context_.definition->SetCurChartType(type);
+    flow_.ChartType().Choose(type);
     HoldHandlers hold(manualSetFlag_);
     ShowChartTypes();
     ShowChartOptions();
@@ -1077,7 +1075,7 @@ void frmWizard::OnChartTypeClicked(int type) {
 void frmWizard::OnChartOptionClicked(int slot) {
     const int option = optionOfTile_[static_cast<std::size_t>(slot)];
     if (option >= 0) {
-        context_.definition->SetCurSubChartType(option);
+        flow_.ChartType().ChooseOption(option);
     }
     HoldHandlers hold(manualSetFlag_);
     ShowChartOptions();

@@ -16,10 +16,11 @@ namespace {
 
 class AreaChartTest : public ChartTest {
   protected:
-    VRMLAreaChart& Builder() { return dynamic_cast<VRMLAreaChart&>(*context.builder); }
+    VRMLAreaChart& Builder() { return dynamic_cast<VRMLAreaChart&>(*builder); }
 
     std::vector<std::string> UnitLines(int index, double width) {
-        AreaUnit unit(context);
+        const ChartWorkspace workspace = Workspace();
+        AreaUnit unit(workspace);
         unit.SetIndex(index);
         unit.SetWidth(width);
         return ExportedLines(unit);
@@ -29,7 +30,7 @@ class AreaChartTest : public ChartTest {
 // Three points: 12 corners, faces front, back, top, both ends and the floor (the floor last and
 // without an end marker), and the outline rounds. Series 2 dips below the floor at its first point.
 TEST_F(AreaChartTest, ThreePointSlab) {
-    Fill(context.primary, 3, 2, {1, -2, 2, 4, 3, 6});
+    Fill(primary, 3, 2, {1, -2, 2, 4, 3, 6});
     SetDefinition(kAreaChart, 0, 10);
     const auto lines = UnitLines(2, 0.5);
 
@@ -69,9 +70,9 @@ TEST_F(AreaChartTest, ThreePointSlab) {
 
 // Series values follow the orientation: with series in rows, series 2 is row 2.
 TEST_F(AreaChartTest, SeriesInRows) {
-    Fill(context.primary, 2, 3, {1, 2, 3, 7, 8, 9});
+    Fill(primary, 2, 3, {1, 2, 3, 7, 8, 9});
     SetDefinition(kAreaChart, 0, 10);
-    Definition().SetChartOrientation(0);
+    Definition().orientation = 0;
     const auto lines = UnitLines(2, 1);
     const auto points = Block(lines, At(15, "point ["), At(15, "]"));
     ASSERT_EQ(points.size(), 12u);
@@ -93,7 +94,7 @@ TEST_F(AreaChartTest, GlowAndTransparencyLines) {
         {0, 0.1f, {At(15, "transparency 0.1")}},
         {0.7f, 1, {At(15, "emissiveColor 0.7 0.7 0.7"), At(15, "transparency 1")}},
     };
-    Fill(context.primary, 2, 1, {1, 2});
+    Fill(primary, 2, 1, {1, 2});
     SetDefinition(kAreaChart, 0);
     for (const Case& c : cases) {
         Definition().SeriesEntry(1).glow = c.glow;
@@ -109,7 +110,7 @@ TEST_F(AreaChartTest, GlowAndTransparencyLines) {
 
 // Five series in a depth of 15: slabs 1 deep, 3 apart, series 1 at the front.
 TEST_F(AreaChartTest, BuildLaysOutSeriesRows) {
-    Fill(context.primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Fill(primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetDefinition(kAreaChart, 0, 10, 15);
     Builder().BuildChart();
 
@@ -147,16 +148,13 @@ TEST_F(AreaChartTest, ExportRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fill(context.primary, c.rows, c.columns, c.values);
+        Fill(primary, c.rows, c.columns, c.values);
         SetDefinition(kAreaChart, 0);
         Builder().BuildChart();
         if (c.changeAfterBuild) {
-            Fill(context.primary, 2, 3, std::vector<double>(6, 1.5));
+            Fill(primary, 2, 3, std::vector<double>(6, 1.5));
         }
-        const auto path = folder / "area.wrl";
-        EXPECT_FALSE(Builder().ExportChart(path.string()));
-        EXPECT_FALSE(Builder().LastError().empty());
-        EXPECT_TRUE(FolderContents().empty());
+        EXPECT_NE(ExportError(Builder()), "");
     }
 }
 

@@ -14,10 +14,11 @@ namespace {
 
 class RibbonChartTest : public ChartTest {
   protected:
-    VRMLRibbonChart& Builder() { return dynamic_cast<VRMLRibbonChart&>(*context.builder); }
+    VRMLRibbonChart& Builder() { return dynamic_cast<VRMLRibbonChart&>(*builder); }
 
     std::vector<std::string> UnitLines(int index, double width) {
-        RibbonUnit unit(context);
+        const ChartWorkspace workspace = Workspace();
+        RibbonUnit unit(workspace);
         unit.SetIndex(index);
         unit.SetWidth(width);
         return ExportedLines(unit);
@@ -27,7 +28,7 @@ class RibbonChartTest : public ChartTest {
 // Two values: one box-like segment of 8 corners. The second value lies below the thickness, so
 // the bottom edge goes below the floor there.
 TEST_F(RibbonChartTest, TwoValueSegment) {
-    Fill(context.primary, 2, 2, {5, 1, 6, 0.1});
+    Fill(primary, 2, 2, {5, 1, 6, 0.1});
     SetDefinition(kRibbonChart, 0, 10);
     const auto lines = UnitLines(2, 1);
 
@@ -62,9 +63,9 @@ TEST_F(RibbonChartTest, TwoValueSegment) {
 }
 
 TEST_F(RibbonChartTest, ThreeValuesInRows) {
-    Fill(context.primary, 2, 3, {1, 2, 3, 7, 8, 9});
+    Fill(primary, 2, 3, {1, 2, 3, 7, 8, 9});
     SetDefinition(kRibbonChart, 0, 10);
-    Definition().SetChartOrientation(0);
+    Definition().orientation = 0;
     const auto lines = UnitLines(2, 0.5);
     const auto points = Block(lines, At(15, "point ["), At(15, "]"));
     ASSERT_EQ(points.size(), 12u);
@@ -89,7 +90,7 @@ TEST_F(RibbonChartTest, GlowAndTransparencyLines) {
         {-1, 0.3f, {At(15, "transparency 0.3")}},
         {0.1f, 0.5f, {At(15, "emissiveColor 0.1 0.1 0.1"), At(15, "transparency 0.5")}},
     };
-    Fill(context.primary, 2, 1, {1, 2});
+    Fill(primary, 2, 1, {1, 2});
     SetDefinition(kRibbonChart, 0);
     for (const Case& c : cases) {
         Definition().SeriesEntry(1).glow = c.glow;
@@ -104,7 +105,7 @@ TEST_F(RibbonChartTest, GlowAndTransparencyLines) {
 
 // Five series in a depth of 15: ribbons 1 deep at the middle of bands 3 deep, series 1 in front.
 TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
-    Fill(context.primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Fill(primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetDefinition(kRibbonChart, 0, 10, 15);
     Builder().BuildChart();
 
@@ -124,7 +125,7 @@ TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
     // A rebuild keeps the units and what was set on them; fewer series drop the rest.
     const auto first = Builder().Units()[0];
     first->SetThickness(0.4);
-    Fill(context.primary, 2, 3, {1, 2, 3, 4, 5, 6});
+    Fill(primary, 2, 3, {1, 2, 3, 4, 5, 6});
     Builder().BuildChart();
     ASSERT_EQ(Builder().Units().size(), 3u);
     EXPECT_EQ(Builder().Units()[0], first);
@@ -133,9 +134,9 @@ TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
 }
 
 TEST_F(RibbonChartTest, OneValuePerSeriesIsRefused) {
-    Fill(context.primary, 1, 3, {1, 2, 3});
+    Fill(primary, 1, 3, {1, 2, 3});
     SetDefinition(kRibbonChart, 0);
-    ExpectBuildAndExportRefused("ribbon.wrl");
+    ExpectBuildAndExportRefused();
 }
 
 }  // namespace

@@ -33,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.delimiters.Set(Delimiter::Other, (flags & 32) != 0);
     settings.consecutiveDelimiters = (flags & 64) != 0;
     // Mostly one character; sometimes none or two.
-    settings.otherDelimiter = std::string(1, static_cast<char>(otherChar));
-    if ((flags & 128) != 0) {
-        settings.otherDelimiter = otherChar < 128 ? "" : "ab";
-    }
+    const std::string others[] = {std::string(1, static_cast<char>(otherChar)), "", "ab"};
+    settings.otherDelimiter = others[(flags & 128) == 0 ? 0 : otherChar < 128 ? 1 : 2];
     settings.qualifier = static_cast<TextQualifier>(qualifier % 3);
     settings.headingFirst = rows & 3;
     settings.headingLast = (rows >> 2) & 7;

@@ -14,8 +14,8 @@
 #include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 namespace {
@@ -28,8 +28,16 @@ using testing::TempFolder;
 
 class ImportPipelineTest : public ::testing::Test {
   protected:
-    WizardDriver& def() { return *context.definition; }
-    ImportSettings& import() { return def().Import(); }
+    ChartDefinition& def() { return session.Definition(); }
+    ImportSettings& import() { return def().import; }
+    // The chart session begun anew, from a data file (true) or a definition file, keeping the
+    // definition.
+    void SetNewChart(bool isNew) { session = ChartSession(session.Definition(), isNew); }
+    // Reads the data file at `path` with the definition's import settings.
+    bool LoadFile(const std::string& path, bool resync) {
+        def().dataFileName = path;
+        return session.LoadData(program, resync);
+    }
 
     // Row boxes whose box `box` shows `text`: its row written with three digits, or typed.
     RowBoxTexts Showing(ImportSettings& s, RowBox box, const std::string& text) {
@@ -50,7 +58,8 @@ class ImportPipelineTest : public ::testing::Test {
     MemorySettings settings;
     ScriptedPrompt prompt;
     TempFolder folder;
-    ProgramContext context{settings, prompt, folder.Folder()};
+    ProgramContext program{settings, prompt, folder.Folder()};
+    ChartSession session;
 };
 
 // ---- Presets by file type ----
@@ -102,23 +111,25 @@ TEST_F(ImportPipelineTest, OtherNamesAreRefusedAndChangeNothing) {
 TEST_F(ImportPipelineTest, ChoosingADataFileNamesTheNewChartsFiles) {
     TempFolder save;
     TempFolder output;
-    context.options.SetSaveDirectory(save.path.string());  // without a trailing '/'
-    context.options.SetChartOutputDirectory(output.Folder());
-    def().SetIsNewDocument(true);
+    program.options.SetSaveDirectory(save.path.string());  // without a trailing '/'
+    program.options.SetChartOutputDirectory(output.Folder());
+    SetNewChart(true);
 
-    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/sales.2024.csv"));
+    // The names are the data file's without its last extension, so that charts of
+    // q1.2024.csv and q1.2025.csv never overwrite each other.
+    ASSERT_TRUE(ApplyDataFileChoice(session, program, "/in/sales.2024.csv"));
     EXPECT_EQ(def().DataFileName(), "/in/sales.2024.csv");
     EXPECT_TRUE(import().delimiters.Has(Delimiter::Comma));
-    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
-    EXPECT_EQ(def().WRLFileName(), output.Folder() + "sales.wrl");
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.2024.vrd");
+    EXPECT_EQ(def().WRLFileName(), output.Folder() + "sales.2024.wrl");
 
     // A chart begun from a definition keeps its names.
-    def().SetIsNewDocument(false);
-    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/other.txt"));
+    SetNewChart(false);
+    ASSERT_TRUE(ApplyDataFileChoice(session, program, "/in/other.txt"));
     EXPECT_EQ(def().DataFileName(), "/in/other.txt");
-    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.2024.vrd");
 
-    EXPECT_FALSE(ApplyDataFileChoice(context, "/in/picture.png"));
+    EXPECT_FALSE(ApplyDataFileChoice(session, program, "/in/picture.png"));
     EXPECT_EQ(def().DataFileName(), "/in/other.txt");
 }
 
@@ -339,9 +350,9 @@ TEST_F(ImportPipelineTest, LoadReadsWithTheWizardsSettings) {
     import().headingFirst = 2;
     import().headingLast = 3;
     import().startRow = 4;
-    ASSERT_TRUE(LoadDataFromFile(context, path, false));
+    ASSERT_TRUE(LoadFile(path, false));
 
-    DataCollection& data = context.primary;
+    DataCollection& data = session.Primary();
     ASSERT_EQ(data.RowCount(), 2);
     ASSERT_EQ(data.ColumnCount(), 2);
     data.SetRow(1);
@@ -355,33 +366,33 @@ TEST_F(ImportPipelineTest, LoadWithFixedWidthBreaks) {
     const std::string path = folder.Write("f.prn", "Row A 1.5  2.25\r\nRow B 3    4\r\n");
     import().layout = FileLayout::FixedWidth;
     import().columnBreaks = {5, 10};
-    ASSERT_TRUE(LoadDataFromFile(context, path, false));
-    EXPECT_EQ(context.primary.ColumnCount(), 2);
-    EXPECT_EQ(context.primary.DataAt(1, 2), 2.25);
-    EXPECT_EQ(context.primary.DataAt(2, 1), 3.0);
+    ASSERT_TRUE(LoadFile(path, false));
+    EXPECT_EQ(session.Primary().ColumnCount(), 2);
+    EXPECT_EQ(session.Primary().DataAt(1, 2), 2.25);
+    EXPECT_EQ(session.Primary().DataAt(2, 1), 3.0);
 }
 
 TEST_F(ImportPipelineTest, SplittingNeedsFourRows) {
     const std::string three = folder.Write("three.csv", "1,2\r\n3,4\r\n5,6\r\n");
     import().delimiters = {Delimiter::Comma};
     import().splitData = true;
-    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    ASSERT_TRUE(LoadFile(three, false));
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                   "You must have at least four rows of data to split the file."});
     EXPECT_FALSE(import().splitData);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_EQ(context.second.RowCount(), 0);
+    EXPECT_EQ(session.Primary().RowCount(), 3);
+    EXPECT_EQ(session.Second().RowCount(), 0);
 
     const std::string six =
         folder.Write("six.csv", "1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n11,12\r\n");
     prompt.messages.clear();
     import().splitData = true;
-    ASSERT_TRUE(LoadDataFromFile(context, six, false));
+    ASSERT_TRUE(LoadFile(six, false));
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_TRUE(import().splitData);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_EQ(context.second.RowCount(), 3);
-    EXPECT_EQ(context.second.DataAt(1, 1), 7.0);
+    EXPECT_EQ(session.Primary().RowCount(), 3);
+    EXPECT_EQ(session.Second().RowCount(), 3);
+    EXPECT_EQ(session.Second().DataAt(1, 1), 7.0);
 }
 
 TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
@@ -392,33 +403,32 @@ TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
     import().headingLast = 1;
     import().startRow = 2;
 
-    def().SetIsNewDocument(true);
-    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    SetNewChart(true);
+    ASSERT_TRUE(LoadFile(two, false));
     EXPECT_EQ(def().SeriesEntryCount(), 2);
     EXPECT_EQ(def().SeriesName(2), "B");
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"r1", "r2"}));
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"r1", "r2"}));
 
-    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    ASSERT_TRUE(LoadFile(three, false));
     EXPECT_EQ(def().SeriesEntryCount(), 2) << "synchronised once since the wizard started";
 
-    ASSERT_TRUE(LoadDataFromFile(context, three, true));
+    ASSERT_TRUE(LoadFile(three, true));
     EXPECT_EQ(def().SeriesEntryCount(), 3);
 
     // A chart begun from a definition is synchronised only when asked.
-    def().ResetWizard();
-    def().SetIsNewDocument(false);
+    session = ChartSession({}, false);
     import().delimiters = {Delimiter::Comma};
-    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    ASSERT_TRUE(LoadFile(two, false));
     EXPECT_EQ(def().SeriesEntryCount(), 0);
 }
 
 TEST_F(ImportPipelineTest, AFailedLoadLeavesTheSeriesAlone) {
     const std::string empty = folder.Write("empty.csv", "");
     import().splitData = true;
-    EXPECT_FALSE(LoadDataFromFile(context, empty, true));
+    EXPECT_FALSE(LoadFile(empty, true));
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file contains no data."});
     EXPECT_TRUE(import().splitData);
-    EXPECT_FALSE(def().SeriesSynchronised());
+    EXPECT_FALSE(session.SeriesSynchronised());
 }
 
 // ---- Preview grids ----
