@@ -96,7 +96,7 @@ void BM_NextToFilledPreview(benchmark::State& state) {
         last = Clock::now();
         wizard->SetStep(2, StepDirection::Forward);  // "Next >": on to the delimiter step
         longest = std::max(longest, Clock::now() - last);
-        gridRows = wizard->Flow().Grid(0).RowCount();
+        gridRows = wizard->Flow().Import().Grid(0).RowCount();
     }
     if (wizard->CurStep() != 3 || gridRows < 2 || !prompt.messages.empty()) {
         state.SkipWithError("the preview was not filled");

@@ -68,6 +68,7 @@ bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt) {
 
 WizardFlow::WizardFlow(ProgramContext& program)
     : program_(program),
+      import_(session_, program),
       chartType_(session_, program.prompt),
       series_(session_, program.prompt),
       attributes_(session_),
@@ -82,9 +83,9 @@ WizardFlow::WizardFlow(ProgramContext& program)
 
 void WizardFlow::BeginChart(bool isNew) {
     session_ = ChartSession(NewChartDefinition(program_.options), isNew);
+    import_.Clear();
     series_.Clear();
     threshold_.Clear();
-    rowBoxes_.Clear();
     chartType_.InitChartTypes(program_.options.DefaultChart());
     chartType_.InitSubChartTypes();
 }
@@ -97,9 +98,6 @@ void WizardFlow::InitWizard(bool isNew) {
     isWizardActive_ = true;
     BeginChart(isNew);
     nameBoxes_ = {};
-    dataFileViewText_.clear();
-    columnBreakText_.clear();
-    grids_ = {};
     recordedWRLFileName_.clear();
     previewError_.clear();
     SetStep(0, StepDirection::None);
@@ -185,12 +183,6 @@ bool WizardFlow::LoadForStep(StepDirection direction) {
     return true;
 }
 
-void WizardFlow::RefillGrid(int k) {
-    grids_.at(static_cast<std::size_t>(k)) =
-        PopulateDataGrid(session_.Primary(), session_.Definition().ChartOrientation(),
-                         program_.options.NumLinesToImport());
-}
-
 std::string WizardFlow::PreviewPath() const {
     return program_.options.WorkingDirectory() + "Preview.wrl";
 }
@@ -244,7 +236,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                     recordedWRLFileName_ = d.wrlFileName;
                 }
                 d.wrlFileName = program_.options.ChartOutputDirectory() + name + ".wrl";
-                dataFileViewText_ = session_.DataFileHead(program_.options.NumLinesToImport());
+                import_.ShowDataFile();
             }
             break;
         case 2:
@@ -258,7 +250,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             if (import.Delimited()) {
                 return SetStep(1, StepDirection::Back);
             }
-            columnBreakText_ = dataFileViewText_;
+            import_.ShowColumnBreaks();
             break;
         case 3:
             if (!import.Delimited()) {
@@ -275,14 +267,14 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             if (!back && !LoadForStep(direction)) {
                 return false;
             }
-            RefillGrid(0);
+            import_.RefillGrid(0);
             break;
         case 4:
             if (!back) {
                 if (!LoadForStep(direction)) {
                     return false;
                 }
-                RefillGrid(1);
+                import_.RefillGrid(1);
             }
             break;
         case 5:
@@ -293,7 +285,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                         "(e.g. legends, transparancy, glow, colors, etc.)",
                         kAppTitle, MsgIcon::Exclamation, MsgButtons::OkCancel);
                     if (answer == MsgAnswer::Cancel) {
-                        TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);
+                        import_.TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);
                         orientationChanged_ = false;
                         return false;
                     }
@@ -516,78 +508,13 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
 
 // ---- Handlers ----
 
-void WizardFlow::RefreshDataFileView() {
-    if (!session_.Definition().dataFileName.empty()) {
-        dataFileViewText_ = session_.DataFileHead(program_.options.NumLinesToImport());
-    }
-}
-
-bool WizardFlow::ReloadDelimiterPreview() {
-    if (!session_.LoadData(program_, false)) {
-        return false;
-    }
-    RefillGrid(0);
-    return true;
-}
-
-void WizardFlow::TickOtherDelimiter(bool on) {
-    ImportSettings& import = session_.Definition().import;
-    import.delimiters.Set(Delimiter::Other, on);
-    if (!on) {
-        import.otherDelimiter.clear();
-    }
-}
-
-namespace {
-
-// The names of the series of `data`: its column names (orientation 1) or row names (0).
-std::vector<std::string> SeriesNamesOf(DataCollection& data, int orientation) {
-    std::vector<std::string> names;
-    const int count = orientation == 1 ? data.ColumnCount() : data.RowCount();
-    for (int i = 1; i <= count; ++i) {
-        if (orientation == 1) {
-            data.SetColumn(i);
-            names.push_back(data.ColumnName());
-        } else {
-            data.SetRow(i);
-            names.push_back(data.RowName());
-        }
-    }
-    data.SetRow(1);
-    data.SetColumn(1);
-    return names;
-}
-
-}  // namespace
-
 void WizardFlow::PickOrientation(int orientation) {
     if ((orientation != 0 && orientation != 1) ||
         orientation == session_.Definition().ChartOrientation()) {
         return;
     }
     orientationChanged_ = true;
-    TurnOrientation(orientation);
-}
-
-void WizardFlow::TurnOrientation(int orientation) {
-    ChartDefinition& d = session_.Definition();
-    // The series records were named after the series of the other orientation when the data
-    // was loaded; a name the user has not changed follows the turn, so that the definition file
-    // does not later rename the rows after the columns (or the other way round).
-    const std::vector<std::string> before = SeriesNamesOf(session_.Primary(), d.ChartOrientation());
-    d.orientation = orientation;
-    const std::vector<std::string> after = SeriesNamesOf(session_.Primary(), orientation);
-    if (d.SeriesEntryCount() > 0) {
-        d.SetSeriesEntryCount(static_cast<int>(after.size()));
-        for (int i = 1; i <= d.SeriesEntryCount(); ++i) {
-            std::string& name = d.SeriesEntry(i).name;
-            const auto at = static_cast<std::size_t>(i - 1);
-            if (name.empty() || at >= before.size() || name == before[at]) {
-                name = after[at];
-            }
-        }
-    }
-    RefillGrid(1);
+    import_.TurnOrientation(orientation);
 }
 
 std::string WizardFlow::WindowTitle() const {

@@ -2,12 +2,11 @@
 // the steps, Cancel, the step-button jump and Finish.
 //
 // The flow owns the chart being made (its ChartSession) and the state of the step panels over
-// it: the chart type panel, the series and rows panel, the attributes panel and the threshold,
-// and here the file and import panels (the name boxes and folder labels: 0 data file, 1
-// definition file to read, 2 definition file to write, 3 world file to write; the row boxes, the
-// data file view, the preview grids). The wizard window shows the panel of CurStep() and hands
-// its clicks to the flow and its panels; the command-line tool drives the same logic with no
-// window at all.
+// it: the data steps' panel, the chart type panel, the series and rows panel, the attributes
+// panel and the threshold, and here the file panels (the name boxes and folder labels: 0 data
+// file, 1 definition file to read, 2 definition file to write, 3 world file to write). The wizard
+// window shows the panel of CurStep() and hands its clicks to the flow and its panels; the
+// command-line tool drives the same logic with no window at all.
 #pragma once
 
 #include <array>
@@ -18,7 +17,7 @@
 #include "wizard/ChartPipeline.h"
 #include "wizard/ChartSession.h"
 #include "wizard/ChartTypePanel.h"
-#include "wizard/ImportPipeline.h"
+#include "wizard/ImportPanel.h"
 #include "wizard/SeriesPanel.h"
 #include "wizard/ThresholdPanel.h"
 
@@ -122,16 +121,6 @@ class WizardFlow {
     // (after its message); the boxes then stay as they were.
     bool ChooseFile(int k, const std::string& chosen);
 
-    // ---- Handlers of the step panels ----
-
-    // The start row went down: the data file view shows the file's first lines again.
-    void RefreshDataFileView();
-    // A delimiter, the consecutive-delimiter check, the Other box or the text qualifier changed
-    // on the delimiter step: reloads the file and, when that succeeds, refills grid 0.
-    bool ReloadDelimiterPreview();
-    // "&Other:" ticked or cleared; clearing empties the Other box.
-    void TickOtherDelimiter(bool on);
-
     // "Col&umns" (1) or "&Rows" (0) picked on the data preview step.
     void PickOrientation(int orientation);
 
@@ -139,6 +128,8 @@ class WizardFlow {
 
     ChartSession& Session() { return session_; }
     const ChartSession& Session() const { return session_; }
+    ImportPanel& Import() { return import_; }
+    const ImportPanel& Import() const { return import_; }
     ChartTypePanel& ChartType() { return chartType_; }
     const ChartTypePanel& ChartType() const { return chartType_; }
     SeriesPanel& Series() { return series_; }
@@ -172,13 +163,6 @@ class WizardFlow {
         return folderLabels_.at(static_cast<std::size_t>(k));
     }
 
-    // What the panels show.
-    RowBoxTexts& RowBoxes() { return rowBoxes_; }
-    const RowBoxTexts& RowBoxes() const { return rowBoxes_; }
-    const std::string& DataFileViewText() const { return dataFileViewText_; }
-    const std::string& ColumnBreakText() const { return columnBreakText_; }
-    const DataGrid& Grid(int k) const { return grids_.at(static_cast<std::size_t>(k)); }
-
     // The world file name the definition file recorded, as read on step 1 of a chart begun
     // from a definition file; step 1 itself proposes a name made from the data file.
     const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
@@ -199,13 +183,11 @@ class WizardFlow {
     bool EnterStep(int step, StepDirection direction);
     void ShowStep(int step);
     bool LoadForStep(StepDirection direction);
-    void RefillGrid(int k);
     bool BuildPreview();
-    // Sets the orientation, lets the series names follow it and refills grid 1.
-    void TurnOrientation(int orientation);
 
     ProgramContext& program_;
     ChartSession session_;
+    ImportPanel import_;
     ChartTypePanel chartType_;
     SeriesPanel series_;
     AttributesPanel attributes_;
@@ -222,10 +204,6 @@ class WizardFlow {
 
     std::array<std::string, 4> nameBoxes_;
     std::array<std::string, 4> folderLabels_;
-    RowBoxTexts rowBoxes_;
-    std::string dataFileViewText_;
-    std::string columnBreakText_;
-    std::array<DataGrid, 2> grids_;
     std::string recordedWRLFileName_;
     std::string previewError_;
 };

@@ -847,7 +847,7 @@ void frmWizard::ShowDataParsing() {
     optFixedWidth_->setChecked(!import.Delimited());
     chkSplitData_->setChecked(import.splitData);
     ShowRowBoxes();
-    const QString text = Text(flow_.DataFileViewText());
+    const QString text = Text(flow_.Import().DataFileViewText());
     if (txtFile_->Text() != text) {
         txtFile_->SetText(text);
     }
@@ -857,13 +857,13 @@ void frmWizard::ShowRowBoxes() {
     const ImportSettings& import = Chart().import;
     for (int b = 0; b < 3; ++b) {
         rowBox_[static_cast<std::size_t>(b)]->SetRowText(
-            Text(flow_.RowBoxes().Text(import, static_cast<RowBox>(b))));
+            Text(flow_.Import().RowBoxes().Text(import, static_cast<RowBox>(b))));
     }
     txtFile_->SetImportDelimiters(import.headingFirst, import.headingLast, import.startRow);
 }
 
 void frmWizard::ShowColumnBreaks() {
-    const QString text = Text(flow_.ColumnBreakText());
+    const QString text = Text(flow_.Import().ColumnBreakText());
     if (txtFixedWidth_->Text() != text) {
         txtFixedWidth_->SetText(text);
     }
@@ -895,7 +895,7 @@ void frmWizard::ShowTokenSelection() {
     }
     chkConsecutive_->setChecked(import.consecutiveDelimiters);
     cboQualifier_->setCurrentIndex(static_cast<int>(import.qualifier));
-    const DataGrid& grid = flow_.Grid(0);
+    const DataGrid& grid = flow_.Import().Grid(0);
     if (gridModel_[0]->Grid().cells != grid.cells) {
         gridModel_[0]->SetGrid(grid);
         for (int c = 1; c < static_cast<int>(grid.columnWidths.size()); ++c) {
@@ -910,7 +910,7 @@ void frmWizard::ShowDataPreview() {
     const bool columns = Chart().ChartOrientation() == 1;
     optColumns_->setChecked(columns);
     optRows_->setChecked(!columns);
-    const DataGrid& grid = flow_.Grid(1);
+    const DataGrid& grid = flow_.Import().Grid(1);
     if (gridModel_[1]->Grid().cells != grid.cells) {
         gridModel_[1]->SetGrid(grid);
         for (int c = 1; c < static_cast<int>(grid.columnWidths.size()); ++c) {
@@ -1004,8 +1004,8 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
     if (manualSetFlag_) {
         return;
     }
-    flow_.RowBoxes().TypeKey(Chart().import, static_cast<RowBox>(box), key, selected,
-                             context_.prompt);
+    flow_.Import().RowBoxes().TypeKey(Chart().import, static_cast<RowBox>(box), key, selected,
+                                      context_.prompt);
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
@@ -1016,14 +1016,14 @@ void frmWizard::OnRowStep(int box, int steps) {
     const bool startRowLowered = SpinRowBox(import, which, RowValue(import, which) + steps);
     HoldHandlers hold(manualSetFlag_);
     if (startRowLowered) {
-        flow_.RefreshDataFileView();
+        flow_.Import().RefreshDataFileView();
         ShowDataParsing();
     }
     ShowRowBoxes();
 }
 
 void frmWizard::OnRowLeft(int box) {
-    flow_.RowBoxes().Leave(Chart().import, static_cast<RowBox>(box));
+    flow_.Import().RowBoxes().Leave(Chart().import, static_cast<RowBox>(box));
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
@@ -1032,7 +1032,7 @@ void frmWizard::OnDelimiterChanged() {
     {
         BusyPointer busy;
         pumpClock_.restart();
-        flow_.ReloadDelimiterPreview();
+        flow_.Import().ReloadDelimiterPreview();
     }
     HoldHandlers hold(manualSetFlag_);
     ShowDataParsing();
@@ -1044,7 +1044,7 @@ void frmWizard::OnOtherTicked(bool on) {
         return;
     }
     const bool hadCharacter = !Chart().import.otherDelimiter.empty();
-    flow_.TickOtherDelimiter(on);
+    flow_.Import().TickOtherDelimiter(on);
     {
         HoldHandlers hold(manualSetFlag_);
         ShowTokenSelection();

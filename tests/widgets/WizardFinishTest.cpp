@@ -831,7 +831,7 @@ class MainWindowWizardTest : public QObject {
         StepButton("Wizard2");
         QVERIFY(Wizard().isVisible());
         QCOMPARE(Wizard().CurStep(), 5);
-        QVERIFY(!Wizard().Flow().Grid(1).cells.empty());
+        QVERIFY(!Wizard().Flow().Import().Grid(1).cells.empty());
         QVERIFY(!main->Views().front()->isEnabled() ||
                 !main->Views().front()->parentWidget()->isEnabled());
         QVERIFY(!main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());

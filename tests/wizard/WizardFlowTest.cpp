@@ -106,7 +106,7 @@ TEST_F(WizardFlowTest, NewChartNamesItsFilesAfterTheDataFile) {
     EXPECT_EQ(Definition().DataFileName(), temp.Folder() + "sales.csv");
     EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.vrd");
     EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "sales.wrl");
-    EXPECT_EQ(flow->DataFileViewText().substr(0, 24), "Quarter,North,South,East");
+    EXPECT_EQ(flow->Import().DataFileViewText().substr(0, 24), "Quarter,North,South,East");
     EXPECT_EQ(flow->WindowTitle(), "Plotvane Wizard - Step 2a : Select Data Type");
 }
 
@@ -115,7 +115,7 @@ TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
     NextTo(1);
     EXPECT_TRUE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 3);
-    EXPECT_EQ(flow->Grid(0).RowCount(), 5);
+    EXPECT_EQ(flow->Import().Grid(0).RowCount(), 5);
     EXPECT_TRUE(flow->Back());
     EXPECT_EQ(flow->CurStep(), 1);
 }
@@ -134,7 +134,7 @@ TEST_F(WizardFlowTest, FixedWidthWithoutBreaksStopsOnTheColumnBreakStep) {
     BeginNewChart("sales.prn", "Name  North\r\nQ1      120\r\nQ2      135\r\n");
     EXPECT_FALSE(Definition().import.Delimited());
     NextTo(2);
-    EXPECT_EQ(flow->ColumnBreakText(), flow->DataFileViewText());
+    EXPECT_EQ(flow->Import().ColumnBreakText(), flow->Import().DataFileViewText());
     EXPECT_FALSE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 2);
     EXPECT_EQ(prompt.Texts().back(), kColumnBreakMessage);
@@ -369,16 +369,16 @@ TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
 TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
     BeginNewChart("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
     NextTo(3);
-    const int before = flow->Grid(0).ColumnCount();
+    const int before = flow->Import().Grid(0).ColumnCount();
     Definition().import.delimiters.Set(Delimiter::Semicolon, true);
-    ASSERT_TRUE(flow->ReloadDelimiterPreview());
-    EXPECT_EQ(flow->Grid(0).ColumnCount(), before + 1);
-    EXPECT_EQ(flow->Grid(0).cells[0][2], "South");
+    ASSERT_TRUE(flow->Import().ReloadDelimiterPreview());
+    EXPECT_EQ(flow->Import().Grid(0).ColumnCount(), before + 1);
+    EXPECT_EQ(flow->Import().Grid(0).cells[0][2], "South");
 
     Definition().import.otherDelimiter = ";";
-    flow->TickOtherDelimiter(true);
+    flow->Import().TickOtherDelimiter(true);
     EXPECT_EQ(Definition().import.otherDelimiter, ";");
-    flow->TickOtherDelimiter(false);
+    flow->Import().TickOtherDelimiter(false);
     EXPECT_FALSE(Definition().import.delimiters.Has(Delimiter::Other));
     EXPECT_EQ(Definition().import.otherDelimiter, "");
 }
