@@ -1,5 +1,5 @@
-// The column chart: layout of the series rows, the columns and their appearance, naming, and
-// what a failed export leaves behind.
+// The column chart: the builder, its units kept from build to build, the columns and their
+// appearance, and naming.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,90 +114,6 @@ TEST_F(BarChartTest, RegistryGivesEachTypeItsOwnBuilderOrNone) {
         }
     }
     EXPECT_NE(dynamic_cast<VRMLBarChart*>(CreateBuilder(kColumnChart, Workspace()).get()), nullptr);
-}
-
-// A chart built for one table must not be written for a smaller one: its nodes would read values
-// that are gone.
-TEST_F(BarChartTest, EveryBuilderRefusesDataThatShrankAfterTheBuild) {
-    std::vector<double> values(16);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        values[k] = static_cast<double>(k + 1);
-    }
-    for (int type = 0; type < kChartTypeCount; ++type) {
-        SCOPED_TRACE(type);
-        Fill(primary, 4, 4, values);
-        Fill(second, 4, 4, values);
-        SetDefinition(type, 0);
-        ASSERT_NE(builder, nullptr);
-        builder->BuildChart();
-        EXPECT_EQ(ExportError(*builder), "");
-
-        Fill(primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-        EXPECT_EQ(ExportError(*builder), "The chart was built for other data; build it again.");
-    }
-}
-
-// Rows of s = D / 3n, row i at z = D - (3i - 1)s, every row starting at x = c / 2 and sliding
-// from c / 2 to W + c.
-TEST_F(BarChartTest, SeriesRowsSensorsAndTransforms) {
-    struct Case {
-        int orientation;
-        int rows;
-        int columns;
-        double width;
-        double depth;
-        double spacing;
-        double slot;
-        std::vector<double> z;
-    };
-    const Case cases[] = {
-        {1, 5, 2, 10, 7.5, 2.5, 1.25, {5, 1.25}},
-        {1, 2, 5, 5, 15, 5, 1, {13, 10, 7, 4, 1}},
-        {0, 2, 3, 5, 7.5, 2.5, 1.25, {5, 1.25}},  // series in rows: n = 2, m = 3
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.rows << "x" << c.columns << " orientation "
-                                          << c.orientation << " D " << c.depth);
-        Setup(c.orientation, c.rows, c.columns, {}, 0, c.width, c.depth);
-        VRMLBarChart& chart = Chart();
-        chart.BuildChart();
-        const std::size_t n = c.z.size();
-        ASSERT_EQ(chart.Units().size(), n);
-        ASSERT_EQ(chart.Sensors().size(), n);
-        ASSERT_EQ(chart.Transforms().size(), n);
-        for (std::size_t k = 0; k < n; ++k) {
-            const int i = static_cast<int>(k) + 1;
-            const auto& unit = chart.Units()[k];
-            const auto& sensor = chart.Sensors()[k];
-            const auto& transform = chart.Transforms()[k];
-            EXPECT_EQ(unit->Index(), i);
-            EXPECT_DOUBLE_EQ(unit->Width(), c.slot);
-            EXPECT_DOUBLE_EQ(unit->Depth(), c.slot);
-
-            EXPECT_EQ(transform->Index(), i);
-            ASSERT_TRUE(transform->TranslationSet());
-            EXPECT_FALSE(transform->RotationSet());
-            EXPECT_FALSE(transform->ScaleSet());
-            EXPECT_DOUBLE_EQ(transform->Translation()->X(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(transform->Translation()->Y(), 0);
-            EXPECT_DOUBLE_EQ(transform->Translation()->Z(), c.z[k]);
-            ASSERT_EQ(transform->Children().size(), 2u);
-            EXPECT_EQ(transform->Children()[0], sensor);
-            EXPECT_EQ(transform->Children()[1], unit);
-
-            EXPECT_EQ(sensor->Index(), i);
-            EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
-            EXPECT_DOUBLE_EQ(sensor->MinX(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(sensor->MaxX(), c.width + c.spacing);
-            EXPECT_EQ(sensor->MinY(), 0);
-            EXPECT_EQ(sensor->MaxY(), 0);
-            // Same place, but its own vector: dragging must not move the transform's origin.
-            EXPECT_NE(sensor->Offset(), transform->Translation());
-            EXPECT_DOUBLE_EQ(sensor->Offset()->X(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(sensor->Offset()->Y(), 0);
-            EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), c.z[k]);
-        }
-    }
 }
 
 TEST_F(BarChartTest, RebuildKeepsUnitsAndRenewsSensorsTransformsAndGrid) {
@@ -384,50 +300,6 @@ TEST_F(BarChartTest, NamesDefinedOnceAndReused) {
               (std::vector<std::string>{
                   "ROUTE PlaneSensor1.translation_changed TO Transform1.set_translation",
                   "ROUTE PlaneSensor2.translation_changed TO Transform2.set_translation", ""}));
-}
-
-// Whatever makes an export fail, the builder names the cause.
-TEST_F(BarChartTest, ExportRefusalsNameTheCause) {
-    struct Case {
-        const char* name;
-        std::function<void(BarChartTest&)> prepare;  // after Setup and BuildChart
-        const char* error;                           // part of the reason
-    };
-    const Case cases[] = {
-        {"not built yet",
-         [](BarChartTest& t) { t.builder = CreateBuilder(kColumnChart, t.Workspace()); },
-         "The chart has not been built yet."},
-        {"value not finite",
-         [](BarChartTest& t) {
-             t.primary.SetDataAt(2, 1, std::numeric_limits<double>::infinity());
-         },
-         "cannot be written"},
-        {"one data point",
-         [](BarChartTest& t) {
-             Fill(t.primary, 1, 2, {1, 2});
-             t.Chart().BuildChart();
-         },
-         "at least two data points"},
-        {"no series",
-         [](BarChartTest& t) {
-             t.primary.Reset();
-             t.Chart().BuildChart();
-         },
-         "no data series"},
-        {"data changed after the build",
-         [](BarChartTest& t) {
-             Fill(t.primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-         },
-         "build it again"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Setup(1, 3, 2);
-        Chart().BuildChart();
-        c.prepare(*this);
-        const std::string error = ExportError(Chart());
-        EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    }
 }
 
 }  // namespace

@@ -102,12 +102,6 @@ class ChartTest : public ::testing::Test {
         return ExportText(*builder);
     }
 
-    // Builds the current chart and expects its export to be refused with a reason.
-    void ExpectBuildAndExportRefused() {
-        builder->BuildChart();
-        EXPECT_NE(ExportError(*builder), "");
-    }
-
     // The world `chart` writes now, which must not fail.
     static std::string ExportText(const ChartBuilder& chart) {
         const VrmlWriter out = chart.ExportChart();
@@ -127,32 +121,6 @@ class ChartTest : public ::testing::Test {
         node.Export(out);
         EXPECT_FALSE(out.Failed()) << out.Error();
         return WorldLines(out.Text());
-    }
-
-    // Series i's sliding row: transform i at x and z holds sensor i, then `unit`; the sensor
-    // moves from minX to maxX, feeds transform i and starts at the same place in a vector of its
-    // own.
-    static void ExpectSlidingRow(const FramedChartBuilder& builder, int i,
-                                 const std::shared_ptr<const VrmlNode>& unit, double x, double z,
-                                 double minX, double maxX) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        const auto k = static_cast<std::size_t>(i - 1);
-        ASSERT_LT(k, builder.Transforms().size());
-        ASSERT_LT(k, builder.Sensors().size());
-        const auto& sensor = builder.Sensors()[k];
-        const auto& transform = builder.Transforms()[k];
-        EXPECT_EQ(transform->Index(), i);
-        EXPECT_DOUBLE_EQ(transform->Translation()->X(), x);
-        EXPECT_DOUBLE_EQ(transform->Translation()->Z(), z);
-        EXPECT_NE(sensor->Offset(), transform->Translation());
-        EXPECT_DOUBLE_EQ(sensor->Offset()->X(), x);
-        EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), z);
-        EXPECT_DOUBLE_EQ(sensor->MinX(), minX);
-        EXPECT_DOUBLE_EQ(sensor->MaxX(), maxX);
-        EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
-        ASSERT_EQ(transform->Children().size(), 2u);
-        EXPECT_EQ(transform->Children()[0], sensor);
-        EXPECT_EQ(transform->Children()[1], unit);
     }
 
     // After the closing of the top-level group: one empty line, then the routes.

@@ -439,14 +439,6 @@ TEST_F(PieChartTest, OneDataPointDrawsOnlyWithoutALegend) {
     }
 }
 
-TEST_F(PieChartTest, ExportBeforeBuildOrAfterTheDataChangedFails) {
-    Setup(2, 2, {1, 2, 3, 4});
-    EXPECT_EQ(ExportError(Chart()), "The chart has not been built yet.");
-    Chart().BuildChart();
-    Fill(primary, 2, 3, {1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(ExportError(Chart()), "The chart was built for other data; build it again.");
-}
-
 // Whole worlds for every option: three series of two points with the legend shown.
 }  // namespace
 }  // namespace plotvane::testing

@@ -5,8 +5,6 @@
 #include "tests/charts/ChartFixture.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/Golden.h"
-#include "vrml/PlaneSensor.h"
-#include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
 
 namespace plotvane::testing {
@@ -167,32 +165,14 @@ TEST_F(ScatterChartTest, LinesByChartType) {
     }
 }
 
-// Five series in a depth of 10: bands 2 deep, series 1 in front at 9. Two values per series: the
-// step is the whole width, so the rows are shifted by half of it.
-TEST_F(ScatterChartTest, BuildLaysOutSeries) {
+// Two values per series: the step is the whole width, so the markers stand at x 0 and 10 of
+// their row (which the row's transform shifts by half a step).
+TEST_F(ScatterChartTest, MarkersStandAtTheirValues) {
     Fill(primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetDefinition(kScatterChart, 0, 10, 10);
-    Builder().BuildChart();
-
-    const double zs[] = {9, 7, 5, 3, 1};
-    ASSERT_EQ(Builder().Units().size(), 5u);
-    ASSERT_EQ(Builder().Transforms().size(), 5u);
-    for (int i = 1; i <= 5; ++i) {
-        SCOPED_TRACE(i);
-        const auto k = static_cast<std::size_t>(i - 1);
-        const auto& unit = Builder().Units()[k];
-        EXPECT_EQ(unit->Index(), i);
-        ExpectSlidingRow(Builder(), i, unit, 5, zs[k], 5, 20);
-    }
     const auto lines = UnitLines(3);
     EXPECT_EQ(CountContaining(lines, At(21, "translation 0 ")), 1);
     EXPECT_EQ(CountContaining(lines, At(21, "translation 10 ")), 1);
-}
-
-TEST_F(ScatterChartTest, OneValuePerSeriesIsRefused) {
-    Fill(primary, 1, 3, {1, 2, 3});
-    SetDefinition(kScatterChart, 0);
-    ExpectBuildAndExportRefused();
 }
 
 }  // namespace

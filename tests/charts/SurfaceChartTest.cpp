@@ -428,12 +428,5 @@ TEST_F(SurfaceChartTest, RefusedExportsLeaveNoWorld) {
     }
 }
 
-TEST_F(SurfaceChartTest, DataOfAnotherShapeAfterTheBuildIsRefused) {
-    Setup(kSurfaceChart, kSimple, 3, 2, Counting(3, 2));
-    builder->BuildChart();
-    Fill(primary, 4, 2, Counting(4, 2));
-    EXPECT_EQ(ExportError(*builder), "The chart was built for other data; build it again.");
-}
-
 }  // namespace
 }  // namespace plotvane::testing

@@ -362,6 +362,26 @@ TEST_F(ImportPipelineTest, LoadReadsWithTheWizardsSettings) {
     EXPECT_EQ(data.DataAt(2, 2), 4.0);
 }
 
+// A data file read once by the caller: loading it and showing its first lines take the kept
+// bytes, not the file (here there is none); another file is read from disk.
+TEST_F(ImportPipelineTest, KeptBytesStandForTheirFile) {
+    const std::string kept = folder.Folder() + "never-written.csv";
+    session.KeepDataFile(kept, "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
+    import().delimiters = {Delimiter::Comma};
+    import().headingFirst = 1;
+    import().headingLast = 1;
+    import().startRow = 2;
+    ASSERT_TRUE(LoadFile(kept, false));
+    EXPECT_EQ(session.Primary().DataAt(2, 2), 4.0);
+    EXPECT_EQ(session.DataFileHead(1), "x,A,B\r\n");
+
+    const std::string other = folder.Write("other.csv", "x,C\r\nr1,7\r\nr2,8\r\n");
+    ASSERT_TRUE(LoadFile(other, false));
+    EXPECT_EQ(session.Primary().DataAt(2, 1), 8.0);
+    EXPECT_FALSE(LoadFile(folder.Folder() + "missing.csv", false));
+    EXPECT_EQ(prompt.messages.size(), 1u) << "the missing file is told";
+}
+
 TEST_F(ImportPipelineTest, LoadWithFixedWidthBreaks) {
     const std::string path = folder.Write("f.prn", "Row A 1.5  2.25\r\nRow B 3    4\r\n");
     import().layout = FileLayout::FixedWidth;
