@@ -46,8 +46,9 @@ class PieUnit : public VrmlNode {
     // is 0 (the builder refuses to export such a chart).
     double Degrees() const { return degrees_; }
 
-    // The height the wedge is drawn with: Width, or under the "Wedge Height" option the chart
-    // height times the series' share of the second data set (0 when that set totals 0).
+    // The height the wedge is drawn with, which the title rises above: Width, or under the
+    // "Wedge Height" option the chart height times the series' share of the second data set (0
+    // when that set totals 0). A slice too thin to draw keeps its Width.
     double ExportHeight() const;
 
     // Writes nothing for a slice under 0.005 radians. Under the options that map the second data

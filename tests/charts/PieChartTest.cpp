@@ -288,24 +288,41 @@ TEST_F(PieChartTest, SensorsChartTransformAndLegendTransform) {
 }
 
 // Title size (5 + 10 + 7.5) / 3 * 0.8 / 5 = 1.2, so its height estimate is 0.72; the title
-// stands at twice the tallest wedge plus that plus 0.2.
+// stands at twice the tallest wedge plus that plus 0.2. A slice too thin to draw keeps the
+// build's height of 5 * 0.3 = 1.5 under "Wedge Height" too.
 TEST_F(PieChartTest, TitleAboveTheTallestWedge) {
     struct Case {
         const char* title;
         int option;
+        std::vector<double> primary;  // two rows of the series
+        std::vector<double> second;
         const char* translation;  // null: no title block
     };
     const std::vector<Case> cases = {
-        {"Sales", kPieStandard, "translation 5 3.92 5"},
-        {"", kPieStandard, nullptr},
-        {"   ", kPieStandard, nullptr},
+        {"Sales", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, "translation 5 3.92 5"},
+        {"", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, nullptr},
+        {"   ", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, nullptr},
         // Second data shares 1/4 and 3/4: wedges 1.25 and 3.75 high.
-        {" Sales ", kPieWedgeHeight, "translation 5 8.42 5"},
+        {" Sales ", kPieWedgeHeight, {1, 2, 3, 4}, {0, 1, 1, 2}, "translation 5 8.42 5"},
+        // Series 2 is a sliver of the whole but holds nearly all the second data set: it is not
+        // drawn, and the wedges drawn are flat, so the title stands over its 1.5.
+        {"Dominant",
+         kPieWedgeHeight,
+         {5000, 0.5, 5000, 5000, 0.5, 5000},
+         {1, 1e7, 1, 1, 1e7, 1},
+         "translation 5 3.92 5"},
+        // A wedge drawn taller than the sliver's 1.5 lifts the title.
+        {"Tallest drawn",
+         kPieWedgeHeight,
+         {5000, 0.5, 5000, 5000, 0.5, 5000},
+         {1, 0, 3, 1, 0, 3},
+         "translation 5 8.42 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        Setup(2, 2, {1, 2, 3, 4}, c.option);
-        Fill(second, 2, 2, {0, 1, 1, 2});
+        const int columns = static_cast<int>(c.primary.size()) / 2;
+        Setup(2, columns, c.primary, c.option);
+        Fill(second, 2, columns, c.second);
         Definition().title = c.title;
         const auto lines = BuildAndExport();
         EXPECT_EQ(Has(lines, "# the title"), c.translation != nullptr);
