@@ -1,8 +1,8 @@
 // The chart definition: everything the user chose for one chart, as plain values. This is what a
 // definition file (.vrd) stores, and all that the world writers and the chart builders read.
 //
-// The wizard edits it through WizardDriver, which keeps the rules of its panels; readers take it
-// as const. Series and rows are numbered from 1.
+// The wizard's panels edit it with the rules they keep; readers take it as const. Series and rows
+// are numbered from 1.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The wizard's panel state over a chart session: a new chart's defaults, the chart type and
+// option rules, the series and rows editors, the attributes and the Y threshold.
 #include "wizard/WizardFlow.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ constexpr std::int32_t Rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
-class WizardDriverTest : public ::testing::Test {
+class WizardPanelsTest : public ::testing::Test {
   protected:
     // A primary data set of `rows` x `columns` with rows "R1".. and columns "C1"..
     void LoadTable(int rows, int columns) {
@@ -56,7 +58,7 @@ class WizardDriverTest : public ::testing::Test {
     WizardFlow flow{program};
 };
 
-TEST_F(WizardDriverTest, NewDefinitionHasNothingChosen) {
+TEST_F(WizardPanelsTest, NewDefinitionHasNothingChosen) {
     EXPECT_EQ(def().CurChartType(), -1);
     EXPECT_EQ(def().CurSubChartType(), -1);
     EXPECT_EQ(def().ChartOrientation(), 1);
@@ -69,7 +71,7 @@ TEST_F(WizardDriverTest, NewDefinitionHasNothingChosen) {
     EXPECT_TRUE(flow.IsWizardActive());
 }
 
-TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
+TEST_F(WizardPanelsTest, ResetTakesThePreferenceDefaults) {
     ProgOptions& o = program.options;
     o.SetDefaultChartWidth(3);
     o.SetDefaultChartHeight(7);
@@ -129,7 +131,7 @@ TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, ResetWithOutOfRangePreferencesFallsBackToFirstEntries) {
+TEST_F(WizardPanelsTest, ResetWithOutOfRangePreferencesFallsBackToFirstEntries) {
     settings.Set(kAppName, "Options", "DefaultChartWidth", "-1");
     settings.Set(kAppName, "Options", "DefaultFont", "7");
     flow.InitWizard(true);
@@ -137,14 +139,14 @@ TEST_F(WizardDriverTest, ResetWithOutOfRangePreferencesFallsBackToFirstEntries) 
     EXPECT_EQ(def().ChartFont(), "SERIF");
 }
 
-TEST_F(WizardDriverTest, DefaultDualSurfaceIsNotAskedForBeforeDataIsSplit) {
+TEST_F(WizardPanelsTest, DefaultDualSurfaceIsNotAskedForBeforeDataIsSplit) {
     program.options.SetDefaultChart(kDualSurfaceChart);
     flow.InitWizard(true);
     EXPECT_EQ(def().CurChartType(), -1);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, PaletteRepeatsEveryThirteenSeries) {
+TEST_F(WizardPanelsTest, PaletteRepeatsEveryThirteenSeries) {
     EXPECT_EQ(DefaultSeriesColor(1), Rgb(0, 255, 0));
     EXPECT_EQ(DefaultSeriesColor(12), Rgb(128, 128, 0));
     EXPECT_EQ(DefaultSeriesColor(13), Rgb(0, 0, 255));
@@ -157,7 +159,7 @@ TEST_F(WizardDriverTest, PaletteRepeatsEveryThirteenSeries) {
     EXPECT_EQ(def().SeriesColor(14), Rgb(0, 255, 0));
 }
 
-TEST_F(WizardDriverTest, ChoosingATypeSelectsItsFirstOption) {
+TEST_F(WizardPanelsTest, ChoosingATypeSelectsItsFirstOption) {
     EXPECT_TRUE(chartType().Choose(kPieChart));
     chartType().ChooseOption(5);
     EXPECT_TRUE(chartType().Choose(kSurfaceChart));
@@ -173,7 +175,7 @@ TEST_F(WizardDriverTest, ChoosingATypeSelectsItsFirstOption) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, DualSurfaceNeedsFourRowsToSplit) {
+TEST_F(WizardPanelsTest, DualSurfaceNeedsFourRowsToSplit) {
     LoadTable(3, 2);
     chartType().Choose(kColumnChart);
     EXPECT_FALSE(chartType().Choose(kDualSurfaceChart));
@@ -185,7 +187,7 @@ TEST_F(WizardDriverTest, DualSurfaceNeedsFourRowsToSplit) {
     EXPECT_FALSE(def().import.splitData);
 }
 
-TEST_F(WizardDriverTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
+TEST_F(WizardPanelsTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
     LoadTable(6, 2);
     chartType().Choose(kColumnChart);
     prompt.answers = {MsgAnswer::Yes};
@@ -209,7 +211,7 @@ TEST_F(WizardDriverTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
 
 // The split moves half the rows away: entries and labels that followed the whole data must
 // shrink with it, whichever way the series run.
-TEST_F(WizardDriverTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
+TEST_F(WizardPanelsTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
     struct Case {
         int orientation;
         int entries;
@@ -234,7 +236,7 @@ TEST_F(WizardDriverTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
     }
 }
 
-TEST_F(WizardDriverTest, DualSurfaceRefusedKeepsTheDataWhole) {
+TEST_F(WizardPanelsTest, DualSurfaceRefusedKeepsTheDataWhole) {
     LoadTable(6, 2);
     chartType().Choose(kColumnChart);
     prompt.answers = {MsgAnswer::No};
@@ -244,7 +246,7 @@ TEST_F(WizardDriverTest, DualSurfaceRefusedKeepsTheDataWhole) {
     EXPECT_FALSE(def().import.splitData);
 }
 
-TEST_F(WizardDriverTest, SplitDataWarningOnlyForOptionsWithoutSecondData) {
+TEST_F(WizardPanelsTest, SplitDataWarningOnlyForOptionsWithoutSecondData) {
     const std::string warning =
         "Warning : You have chosen the split data format, however, this\r\nchart option does "
         "not require that the data be split.";
@@ -266,7 +268,7 @@ TEST_F(WizardDriverTest, SplitDataWarningOnlyForOptionsWithoutSecondData) {
     EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
-TEST_F(WizardDriverTest, TooManyRecordsAsksWithTheTypeAndLimit) {
+TEST_F(WizardPanelsTest, TooManyRecordsAsksWithTheTypeAndLimit) {
     LoadTable(6000, 1);
     chartType().Choose(kPieChart);
     prompt.answers = {MsgAnswer::No, MsgAnswer::Yes};
@@ -287,7 +289,7 @@ TEST_F(WizardDriverTest, TooManyRecordsAsksWithTheTypeAndLimit) {
     EXPECT_EQ(prompt.messages.size(), 2u);
 }
 
-TEST_F(WizardDriverTest, EachSeriesNeedsTwoPoints) {
+TEST_F(WizardPanelsTest, EachSeriesNeedsTwoPoints) {
     const std::string message =
         "You must have at least two data points for each series in the data.";
     LoadTable(1, 3);
@@ -297,7 +299,7 @@ TEST_F(WizardDriverTest, EachSeriesNeedsTwoPoints) {
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{message});
 }
 
-TEST_F(WizardDriverTest, GettersBeyondTheListsAnswerEmpty) {
+TEST_F(WizardPanelsTest, GettersBeyondTheListsAnswerEmpty) {
     LoadTable(2, 2);
     series().InitSeriesList();
     series().InitMarkerList();
@@ -312,7 +314,7 @@ TEST_F(WizardDriverTest, GettersBeyondTheListsAnswerEmpty) {
     EXPECT_EQ(def().markerName(2), "R2");
 }
 
-TEST_F(WizardDriverTest, TextGettersAndSetters) {
+TEST_F(WizardPanelsTest, TextGettersAndSetters) {
     def().xHeader = "  Sales  ";
     EXPECT_EQ(def().ChartXHeader(), "Sales");
     EXPECT_EQ(def().xHeader, "  Sales  ");
@@ -325,7 +327,7 @@ TEST_F(WizardDriverTest, TextGettersAndSetters) {
     }
 }
 
-TEST_F(WizardDriverTest, SurfaceValuesOnlyWhileTheirCheckIsOn) {
+TEST_F(WizardPanelsTest, SurfaceValuesOnlyWhileTheirCheckIsOn) {
     attributes().SetSurfaceTransparencyOn(0, true);  // selects "0.1"
     EXPECT_FLOAT_EQ(def().PrimarySurfaceTransparency(), 0.1f);
     attributes().SetSurfaceTransparencyIndex(0, 6);
@@ -340,7 +342,7 @@ TEST_F(WizardDriverTest, SurfaceValuesOnlyWhileTheirCheckIsOn) {
     EXPECT_FLOAT_EQ(def().SecondarySurfaceGlow(), 1.0f);
 }
 
-TEST_F(WizardDriverTest, GridLineSwatchesStayEqual) {
+TEST_F(WizardPanelsTest, GridLineSwatchesStayEqual) {
     attributes().PickAttributeColor(ChartColor::TankFarmGridLine, [](std::int32_t) { return 42; });
     EXPECT_EQ(def().ChartColorValue(ChartColor::GridLine), 42);
     attributes().PickAttributeColor(ChartColor::GridLine, [](std::int32_t) { return 43; });
@@ -359,7 +361,7 @@ TEST_F(WizardDriverTest, GridLineSwatchesStayEqual) {
     EXPECT_EQ(def().SecondarySurfaceColor(), 7);
 }
 
-TEST_F(WizardDriverTest, SeriesListTakesTheDataNamesByOrientation) {
+TEST_F(WizardPanelsTest, SeriesListTakesTheDataNamesByOrientation) {
     LoadTable(3, 2);
     series().InitSeriesList();
     EXPECT_EQ(series().SeriesList(), (std::vector<std::string>{"C1", "C2"}));
@@ -378,7 +380,7 @@ TEST_F(WizardDriverTest, SeriesListTakesTheDataNamesByOrientation) {
     EXPECT_EQ(series().MarkerNameText(), "C1");
 }
 
-TEST_F(WizardDriverTest, RenamingReachesTheDataByOrientation) {
+TEST_F(WizardPanelsTest, RenamingReachesTheDataByOrientation) {
     struct Case {
         int orientation;
         bool seriesAreColumns;
@@ -403,7 +405,7 @@ TEST_F(WizardDriverTest, RenamingReachesTheDataByOrientation) {
     }
 }
 
-TEST_F(WizardDriverTest, SeriesEditorStoresAndShowsAnEntry) {
+TEST_F(WizardPanelsTest, SeriesEditorStoresAndShowsAnEntry) {
     LoadTable(3, 3);
     chartType().Choose(kAreaChart);
     attributes().DisableControlsByChartType();
@@ -440,7 +442,7 @@ TEST_F(WizardDriverTest, SeriesEditorStoresAndShowsAnEntry) {
     EXPECT_EQ(series().SeriesSwatches(1)[0], 99);  // list scrolled to show series 2 on top
 }
 
-TEST_F(WizardDriverTest, HiddenSeriesEditorsLeaveTheirValues) {
+TEST_F(WizardPanelsTest, HiddenSeriesEditorsLeaveTheirValues) {
     LoadTable(3, 2);
     chartType().Choose(kColumnChart);
     series().InitSeriesList();
@@ -453,7 +455,7 @@ TEST_F(WizardDriverTest, HiddenSeriesEditorsLeaveTheirValues) {
     EXPECT_FLOAT_EQ(def().SeriesTransparency(1), 0.3f);
 }
 
-TEST_F(WizardDriverTest, SeriesEditsNeedASelectedSeries) {
+TEST_F(WizardPanelsTest, SeriesEditsNeedASelectedSeries) {
     const std::string message = "You must first select a series from the list";
     bool dialogShown = false;
     series().PickSeriesColor([&](std::int32_t) {
@@ -468,7 +470,7 @@ TEST_F(WizardDriverTest, SeriesEditsNeedASelectedSeries) {
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>(3, message));
 }
 
-TEST_F(WizardDriverTest, SwatchesFollowTheScrolledList) {
+TEST_F(WizardPanelsTest, SwatchesFollowTheScrolledList) {
     LoadTable(2, 30);
     series().InitSeriesList();
     const auto swatches = series().SeriesSwatches(10);
@@ -480,7 +482,7 @@ TEST_F(WizardDriverTest, SwatchesFollowTheScrolledList) {
     EXPECT_FALSE(last[10].has_value());
 }
 
-TEST_F(WizardDriverTest, ReloadKeepsTheUserNames) {
+TEST_F(WizardPanelsTest, ReloadKeepsTheUserNames) {
     LoadTable(3, 2);
     flow.Session().SynchroniseSeries();
     EXPECT_TRUE(flow.Session().SeriesSynchronised());
@@ -513,7 +515,7 @@ TEST_F(WizardDriverTest, ReloadKeepsTheUserNames) {
     EXPECT_EQ(def().SeriesName(1), "Sales");
 }
 
-TEST_F(WizardDriverTest, SynchronisingKeepsDataNamesForUnstoredEntries) {
+TEST_F(WizardPanelsTest, SynchronisingKeepsDataNamesForUnstoredEntries) {
     LoadTable(2, 2);
     series().InitSeriesList();  // entries without names
     flow.Session().SynchroniseSeries();
@@ -521,7 +523,7 @@ TEST_F(WizardDriverTest, SynchronisingKeepsDataNamesForUnstoredEntries) {
     EXPECT_EQ(ColumnNameOf(2), "C2");
 }
 
-TEST_F(WizardDriverTest, ForcedGridChecksAndLegend) {
+TEST_F(WizardPanelsTest, ForcedGridChecksAndLegend) {
     struct Case {
         int type;
         int option;
@@ -557,7 +559,7 @@ TEST_F(WizardDriverTest, ForcedGridChecksAndLegend) {
     EXPECT_TRUE(def().ShowHorizontalGridLines());
 }
 
-TEST_F(WizardDriverTest, ThresholdFormats) {
+TEST_F(WizardPanelsTest, ThresholdFormats) {
     const std::pair<double, std::string> cases[] = {
         {2500000, "2.50E+06"}, {0.000001, "1.00E-06"},    {0, "0.00"},
         {0.00001, "1.00E-05"}, {-0.00001, "-1.00E-05"},   {0.000011, "0.00"},
@@ -569,7 +571,7 @@ TEST_F(WizardDriverTest, ThresholdFormats) {
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdFollowsTheSlider) {
+TEST_F(WizardPanelsTest, ThresholdFollowsTheSlider) {
     ScaleBetween(0, 100);
     EXPECT_EQ(threshold().LowerText(), "0.00");
     EXPECT_EQ(threshold().UpperText(), "100.00");
@@ -588,7 +590,7 @@ TEST_F(WizardDriverTest, ThresholdFollowsTheSlider) {
 }
 
 // Data near the largest double: the slider still moves the threshold across the whole range.
-TEST_F(WizardDriverTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
+TEST_F(WizardPanelsTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
     struct Case {
         double lo;
         double hi;
@@ -607,7 +609,7 @@ TEST_F(WizardDriverTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdValueIsClampedToTheBounds) {
+TEST_F(WizardPanelsTest, ThresholdValueIsClampedToTheBounds) {
     ScaleBetween(10, 110);
     struct Case {
         double value;
@@ -623,7 +625,7 @@ TEST_F(WizardDriverTest, ThresholdValueIsClampedToTheBounds) {
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdReadsTheRoundedBounds) {
+TEST_F(WizardPanelsTest, ThresholdReadsTheRoundedBounds) {
     // The labels round the scale; the slider works between the rounded numbers.
     ScaleBetween(0.004, 99.996);
     EXPECT_EQ(threshold().LowerText(), "0.00");
@@ -632,7 +634,7 @@ TEST_F(WizardDriverTest, ThresholdReadsTheRoundedBounds) {
     EXPECT_EQ(YThreshold(), 50.0);
 }
 
-TEST_F(WizardDriverTest, ThresholdWithBoundsThatReadTheSame) {
+TEST_F(WizardPanelsTest, ThresholdWithBoundsThatReadTheSame) {
     LoadTable(2, 1);
     primary().AbsoluteScaleData(0.999, 0.9995, 0, 10, 0, 0);  // 0.999 ... 1.004
     threshold().AssignBounds();
@@ -641,7 +643,7 @@ TEST_F(WizardDriverTest, ThresholdWithBoundsThatReadTheSame) {
     EXPECT_EQ(threshold().SliderPosition(), 0);
 }
 
-TEST_F(WizardDriverTest, ThresholdWithoutANumberFallsBackToTheRawMinimum) {
+TEST_F(WizardPanelsTest, ThresholdWithoutANumberFallsBackToTheRawMinimum) {
     LoadTable(2, 2);  // values 11 ... 22
     primary().ScaleData(0, 10, 0.1, 0.1);
     EXPECT_EQ(threshold().ValueText(), "");
