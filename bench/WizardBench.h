@@ -7,19 +7,18 @@
 #include "app/wizard/frmWizard.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
 // "Browse" on step 0 (the wizard's file dialog answers the data file), then step 1 with heading
 // line 1 and the data from line 2.
-inline void OpenDataWithOneHeadingLine(frmWizard& wizard, ProgramContext& context) {
+inline void OpenDataWithOneHeadingLine(frmWizard& wizard) {
     wizard.findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
     wizard.SetStep(1, StepDirection::Forward);
-    ImportSettings& import = context.definition->Import();
-    RowBoxText(import, RowBox::FirstHeading) = "001";
-    RowBoxText(import, RowBox::LastHeading) = "001";
-    RowBoxText(import, RowBox::StartRow) = "002";
+    ImportSettings& import = wizard.Flow().Session().Definition().import;
+    import.headingFirst = 1;
+    import.headingLast = 1;
+    import.startRow = 2;
 }
 
 }  // namespace plotvane

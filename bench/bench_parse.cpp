@@ -118,11 +118,12 @@ void BM_ParseCsv(benchmark::State& state) {
     SilentPrompt prompt;
     ProgOptions options(settings, prompt, std::filesystem::temp_directory_path().string() + "/");
     DataCollection primary(&options);
-    ParseSettings parse;
-    parse.comma = true;
-    parse.firstColumnLine = 1;
-    parse.lastColumnLine = 1;
-    parse.startDataLine = 2;
+    ImportSettings parse;
+    parse.delimiters = {Delimiter::Comma};
+    parse.qualifier = TextQualifier::None;
+    parse.headingFirst = 1;
+    parse.headingLast = 1;
+    parse.startRow = 2;
     FileOp op(primary, options, prompt, parse);
 
     // Each parse is followed, outside the timing, by one run of the baseline over the same bytes,

@@ -19,8 +19,8 @@
 #include "charts/ChartBuilder.h"
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace {
 
@@ -74,10 +74,12 @@ struct SurfaceSetup {
     testing::MemorySettings settings;
     testing::ScriptedPrompt prompt;
     ProgramContext context{settings, prompt, "/tmp/"};
+    ChartSession session;
+    std::unique_ptr<ChartBuilder> builder;
     std::string path;
 
     SurfaceSetup() {
-        DataCollection& data = context.primary;
+        DataCollection& data = session.Primary();
         data.SetRowCount(kSize);
         data.SetColumnCount(kSize);
         for (int r = 1; r <= kSize; ++r) {
@@ -85,14 +87,16 @@ struct SurfaceSetup {
                 data.SetDataAt(r, c, std::sin(r * 0.05) * std::cos(c * 0.07) * 1000 + r * 0.37);
             }
         }
-        WizardDriver& definition = *context.definition;
-        definition.SetCurChartType(kSurfaceChart);
-        definition.SetCurSubChartType(1);  // "Simple"
-        definition.SetChartWidthIndex(3);
-        definition.SetChartHeightIndex(2);
-        definition.SetChartDepthIndex(3);
-        definition.SetSurfaceColor(0, 0x0080FF);
-        context.builder->BuildChart();
+        ChartDefinition& definition = session.Definition();
+        definition.chartType = kSurfaceChart;
+        definition.subChartType = 1;  // "Simple"
+        definition.widthIndex = 3;
+        definition.heightIndex = 2;
+        definition.depthIndex = 3;
+        definition.surfaces[0].color = 0x0080FF;
+        builder = CreateBuilder(kSurfaceChart, {definition, session.Primary(), session.Second(),
+                                                context.GridPreferencesNow()});
+        builder->BuildChart();
         path = (std::filesystem::temp_directory_path() /
                 ("plotvane-bench-surface-" + std::to_string(::getpid()) + ".wrl"))
                    .string();
@@ -102,15 +106,15 @@ struct SurfaceSetup {
     // The reals of the world's two point lists: x, y and z of every point, twice.
     std::vector<double> Reals() const {
         std::vector<double> reals;
-        const double xStep = context.definition->ChartWidth() / (kSize - 1);
-        const double zStep = context.definition->ChartDepth() / kSize;
+        const double xStep = session.Definition().ChartWidth() / (kSize - 1);
+        const double zStep = session.Definition().ChartDepth() / kSize;
         for (const double lift : {0.0, 0.03}) {
             double z = 0;
             for (int i = kSize; i >= 1; --i) {
                 double x = 0;
                 for (int k = 1; k <= kSize; ++k) {
                     reals.push_back(x);
-                    reals.push_back(lift + context.primary.DataAt(k, i));
+                    reals.push_back(lift + session.Primary().DataAt(k, i));
                     reals.push_back(z);
                     x += xStep;
                 }
@@ -128,13 +132,15 @@ SurfaceSetup& Setup() {
 
 void BM_SurfaceWorld(benchmark::State& state) {
     SurfaceSetup& setup = Setup();
-    ChartBuilder& builder = *setup.context.builder;
+    ChartBuilder& builder = *setup.builder;
     double peakRatio = 0;
     for (auto _ : state) {
         const long long before = heapInUse.load();
         heapPeak.store(before);
-        if (!builder.ExportChart(setup.path)) {
-            state.SkipWithError(builder.LastError().c_str());
+        const VrmlWriter world = builder.ExportChart();
+        std::string error = world.Error();
+        if (world.Failed() || !WriteFileAtomically(setup.path, world.Pieces(), error)) {
+            state.SkipWithError(error.c_str());
             return;
         }
         const auto size = static_cast<double>(std::filesystem::file_size(setup.path));

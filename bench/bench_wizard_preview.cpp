@@ -23,7 +23,6 @@
 #include "tests/support/ScriptedPrompt.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace {
 
@@ -91,20 +90,20 @@ void BM_NextToFilledPreview(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         wizard->InitWizard(true);
-        OpenDataWithOneHeadingLine(*wizard, context);
+        OpenDataWithOneHeadingLine(*wizard);
         state.ResumeTiming();
 
         last = Clock::now();
         wizard->SetStep(2, StepDirection::Forward);  // "Next >": on to the delimiter step
         longest = std::max(longest, Clock::now() - last);
-        gridRows = wizard->Flow().Grid(0).RowCount();
+        gridRows = wizard->Flow().Import().Grid(0).RowCount();
     }
     if (wizard->CurStep() != 3 || gridRows < 2 || !prompt.messages.empty()) {
         state.SkipWithError("the preview was not filled");
     }
     state.counters["longest_pause_ms"] = std::chrono::duration<double, std::milli>(longest).count();
-    state.counters["columns"] = context.primary.ColumnCount();
-    state.counters["rows"] = context.primary.RowCount();
+    state.counters["columns"] = wizard->Flow().Session().Primary().ColumnCount();
+    state.counters["rows"] = wizard->Flow().Session().Primary().RowCount();
 }
 BENCHMARK(BM_NextToFilledPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 

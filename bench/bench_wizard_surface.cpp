@@ -24,7 +24,6 @@
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 namespace {
@@ -79,13 +78,13 @@ struct Program {
         const QString data = SurfaceData();
         Wizard().SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
         window.OpenNewDoc();
-        OpenDataWithOneHeadingLine(Wizard(), context);
+        OpenDataWithOneHeadingLine(Wizard());
         while (Wizard().CurStep() < 9) {
             if (Wizard().CurStep() == 5) {
-                context.definition->SetCurChartType(kSurfaceChart);
+                Wizard().Flow().ChartType().Choose(kSurfaceChart);
             }
             if (Wizard().CurStep() == 6) {
-                context.definition->SetCurSubChartType(kSurfaceSimple);
+                Wizard().Flow().ChartType().ChooseOption(kSurfaceSimple);
             }
             if (!Wizard().SetStep(Wizard().CurStep() + 1, StepDirection::Forward)) {
                 break;

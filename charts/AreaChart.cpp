@@ -13,7 +13,8 @@ constexpr WorldFrameStyle kAreaFrame{.listSeries = true, .emptyLinesAfterGroup =
 
 }  // namespace
 
-VRMLAreaChart::VRMLAreaChart(ChartWorkspace& context) : FramedChartBuilder(context, kAreaFrame) {}
+VRMLAreaChart::VRMLAreaChart(const ChartWorkspace& context)
+    : FramedChartBuilder(context, kAreaFrame) {}
 
 int VRMLAreaChart::ChartType() const {
     return kAreaChart;

@@ -13,7 +13,7 @@ namespace plotvane {
 
 class VRMLAreaChart : public FramedChartBuilder {
   public:
-    explicit VRMLAreaChart(ChartWorkspace& context);
+    explicit VRMLAreaChart(const ChartWorkspace& context);
 
     int ChartType() const override;
     // The primary data set into 0 ... ChartHeight with 10% buffers below and above.

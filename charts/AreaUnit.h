@@ -11,7 +11,7 @@ namespace plotvane {
 class AreaUnit : public SeriesSlabUnit {
   public:
     // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit AreaUnit(ChartWorkspace& context) : SeriesSlabUnit(context, "area", true) {}
+    explicit AreaUnit(const ChartWorkspace& context) : SeriesSlabUnit(context, "area", true) {}
 
   private:
     void ExportPoints(VrmlWriter& out, int m, double spacing) const override;

@@ -14,7 +14,8 @@ constexpr WorldFrameStyle kColumnFrame{
 
 }  // namespace
 
-VRMLBarChart::VRMLBarChart(ChartWorkspace& context) : FramedChartBuilder(context, kColumnFrame) {}
+VRMLBarChart::VRMLBarChart(const ChartWorkspace& context)
+    : FramedChartBuilder(context, kColumnFrame) {}
 
 int VRMLBarChart::ChartType() const {
     return kColumnChart;

@@ -12,7 +12,7 @@ struct ChartWorkspace;
 class BarUnit : public VrmlNode {
   public:
     // Reads the chart definition and the data sets of `context` when it is exported.
-    explicit BarUnit(ChartWorkspace& context) : context_(context) {}
+    explicit BarUnit(const ChartWorkspace& context) : context_(context) {}
 
     // Size of each column along x and along z.
     double Width() const { return width_; }
@@ -40,7 +40,7 @@ class BarUnit : public VrmlNode {
     void ExportMappedAppearance(VrmlWriter& out, const State& s, int j, bool glow,
                                 bool transparency) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     double width_ = 1;
     double depth_ = 1;
     int index_ = 0;

@@ -1,5 +1,7 @@
 // The one table from chart type to builder. A new chart type is one row here.
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "charts/AreaChart.h"
 #include "charts/BarChart.h"
@@ -12,15 +14,16 @@
 #include "charts/ScatterChart.h"
 #include "charts/SurfaceChart.h"
 #include "definition/ChartCatalog.h"
+#include "definition/ChartDefinition.h"
 
 namespace plotvane {
 
 namespace {
 
-using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(ChartWorkspace&);
+using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(const ChartWorkspace&);
 
 template <typename Builder>
-std::unique_ptr<ChartBuilder> Make(ChartWorkspace& context) {
+std::unique_ptr<ChartBuilder> Make(const ChartWorkspace& context) {
     return std::make_unique<Builder>(context);
 }
 
@@ -39,13 +42,43 @@ constexpr BuilderRow kBuilders[] = {
 
 }  // namespace
 
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ChartWorkspace& context) {
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& context) {
     for (const BuilderRow& row : kBuilders) {
         if (row.chartType == chartType) {
             return row.create(context);
         }
     }
     return nullptr;
+}
+
+void PreScaleChartData(const ChartWorkspace& context) {
+    if (const auto builder = CreateBuilder(context.definition.CurChartType(), context)) {
+        builder->PreScaleData();
+    }
+}
+
+ChartWorld MakeChartWorld(const ChartWorkspace& context) {
+    ChartWorld made;
+    const int type = context.definition.CurChartType();
+    const ChartTypeInfo* info = FindChartType(type);
+    if (info == nullptr) {
+        made.world.Fail("No chart type has been chosen.");
+        return made;
+    }
+    const auto builder = CreateBuilder(type, context);
+    if (!builder) {
+        made.world.Fail("Charts of the type \"" + std::string(info->name) + "\" cannot be built.");
+        return made;
+    }
+    try {
+        builder->BuildChart();
+    } catch (const std::exception& e) {
+        made.world.Fail(e.what());
+        return made;
+    }
+    made.world = builder->ExportChart();
+    made.notices = builder->Notices();
+    return made;
 }
 
 }  // namespace plotvane

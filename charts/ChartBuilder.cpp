@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "base/AtomicFile.h"
-#include "charts/ChartWorkspace.h"
 #include "definition/ChartDefinition.h"
 #include "vrml/Background.h"
 #include "vrml/DataNames.h"
@@ -18,25 +16,14 @@
 
 namespace plotvane {
 
-bool FramedChartBuilder::ExportChart(const std::string& path) {
-    SetLastError({});
+VrmlWriter FramedChartBuilder::ExportChart() const {
+    VrmlWriter out;
     try {
-        VrmlWriter out;
         ExportWorld(out);
-        if (out.Failed()) {
-            SetLastError(out.Error());
-            return false;
-        }
-        std::string error;
-        if (!WriteFileAtomically(path, out.Pieces(), error)) {
-            SetLastError(std::move(error));
-            return false;
-        }
-        return true;
     } catch (const std::exception& e) {
-        SetLastError(e.what());
-        return false;
+        out.Fail(e.what());
     }
+    return out;
 }
 
 void FramedChartBuilder::ExportWorld(VrmlWriter& out) const {
@@ -74,7 +61,7 @@ void FramedChartBuilder::ExportChartNodes(VrmlWriter& out) const {
 
 void FramedChartBuilder::ExportFraming(VrmlWriter& out) const {
     const ChartDefinition& definition = context_.Definition();
-    context_.grid->Export(out, definition, context_.primary, context_.GridPreferencesNow());
+    chartGrid_->Export(out, definition, context_.primary, context_.preferences);
     if (definition.ChartShowLegend()) {
         Legend(definition, context_.primary).Export(out);
     }
@@ -88,7 +75,7 @@ std::string FramedChartBuilder::ExportProblem() const {
     if (PointCount(orientation, context_.primary) < 2) {
         return std::string(kTooFewPointsMessage);
     }
-    if (!context_.grid) {
+    if (!chartGrid_) {
         return "The chart has not been built yet.";
     }
     if (!BuiltForTheData()) {
@@ -143,7 +130,7 @@ void FramedChartBuilder::BuildSlidingRows(const std::vector<std::shared_ptr<cons
 }
 
 void FramedChartBuilder::ReplaceGrid() {
-    context_.grid = std::make_unique<Grid>();
+    chartGrid_ = std::make_unique<Grid>();
 }
 
 }  // namespace plotvane

@@ -1,17 +1,17 @@
-// What every chart builder does: scale the data, build the chart, write the world.
+// What every chart builder does: scale the data, build the chart, give its world.
 //
-// The program holds one current builder, created from the chart type by CreateBuilder. The
-// wizard calls PreScaleData on entering the chart attributes, BuildChart and ExportChart for the
-// preview and ExportChart again for the final world.
+// MakeChartWorld is how a world is made: it creates the builder of the definition's chart type
+// (BuilderRegistry.cpp holds the one table from type to builder), builds and gives the world in
+// memory, or why there is none. A builder reads the definition, the data sets and the
+// preferences of the ChartWorkspace it was made with, and only while it lives; it writes no file
+// and tells the user nothing: what the user should know comes back with the world.
 //
 // Most builders write the same frame around their own nodes; FramedChartBuilder writes it and
 // leaves to each builder what it draws, what stands between its nodes and the background, and
 // the few frame differences it has (WorldFrameStyle).
 //
 // A new chart type is a class derived from FramedChartBuilder (or from ChartBuilder when its
-// world has a frame of its own) and one row in the table of BuilderRegistry.cpp. Builders reach
-// the chart definition through context_.Definition() each time: it is replaced when a chart
-// begins.
+// world has a frame of its own) and one row in the table of BuilderRegistry.cpp.
 #pragma once
 
 #include <functional>
@@ -19,42 +19,57 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartWorkspace.h"
 #include "vrml/VrmlNode.h"
+#include "vrml/VrmlWriter.h"
 
 namespace plotvane {
 
-struct ChartWorkspace;
 class PlaneSensor;
 class Transform;
-class VrmlWriter;
 
 class ChartBuilder {
   public:
+    ChartBuilder() = default;
+    ChartBuilder(const ChartBuilder&) = delete;
+    ChartBuilder& operator=(const ChartBuilder&) = delete;
     virtual ~ChartBuilder() = default;
 
     // The chart type number (0-9) the builder draws.
     virtual int ChartType() const = 0;
     // Scales the data sets into chart space as the chart type needs.
     virtual void PreScaleData() = 0;
-    // Builds the scene objects from the current chart definition and data; scales first.
+    // Builds the scene objects from the definition and the data; scales first.
     virtual void BuildChart() = 0;
-    // Writes the world file at `path` whole: true when it was written. On false the file at
-    // `path` is as it was before (or still missing) and LastError says why.
-    virtual bool ExportChart(const std::string& path) = 0;
+    // The world of the chart last built, in memory; Failed() with the reason when none can be
+    // written.
+    virtual VrmlWriter ExportChart() const = 0;
 
-    // Why the last ExportChart failed; "" after one that succeeded.
-    const std::string& LastError() const { return lastError_; }
+    // What the user should be told about the chart the last BuildChart made (it is made all the
+    // same): for example data the chart leaves out.
+    const std::vector<std::string>& Notices() const { return notices_; }
 
   protected:
-    void SetLastError(std::string error) { lastError_ = std::move(error); }
-
-  private:
-    std::string lastError_;
+    std::vector<std::string> notices_;
 };
 
-// The builder of a chart type (0-9); null when there is none for that type. The builders are
-// listed in one table in BuilderRegistry.cpp.
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, ChartWorkspace& context);
+// The builder of a chart type (0-9) reading `context`; null when there is none for that type.
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& context);
+
+// A chart's world made in memory: world.Failed() with world.Error() when none could be made,
+// and what the user should be told about the chart.
+struct ChartWorld {
+    VrmlWriter world;
+    std::vector<std::string> notices;
+};
+
+// Scales the data sets of `context` as the builder of its definition's chart type does; nothing
+// for a definition without a chart type.
+void PreScaleChartData(const ChartWorkspace& context);
+
+// Builds the chart of the definition's chart type from the data sets of `context` (scaling them
+// first) and gives its world.
+ChartWorld MakeChartWorld(const ChartWorkspace& context);
 
 // How a builder's world differs from the column chart's frame.
 struct WorldFrameStyle {
@@ -72,23 +87,24 @@ struct WorldFrameStyle {
 //   ExportChartNodes (by default transforms 1 ... n),
 //   ExportFraming (by default the grid, then the legend when the definition shows one),
 //   the background, the closing of the group, the routes of sensors 1 ... n.
-// The world is made in memory and written over the target only when all of it was made.
 class FramedChartBuilder : public ChartBuilder {
   public:
-    bool ExportChart(const std::string& path) final;
+    VrmlWriter ExportChart() const final;
 
     // What the last BuildChart made; index 0 holds series 1.
     const std::vector<std::shared_ptr<PlaneSensor>>& Sensors() const { return sensors_; }
     const std::vector<std::shared_ptr<Transform>>& Transforms() const { return transforms_; }
+    // The grid the last BuildChart made; none before.
+    const Grid* ChartGrid() const { return chartGrid_.get(); }
 
   protected:
-    FramedChartBuilder(ChartWorkspace& context, WorldFrameStyle style)
+    FramedChartBuilder(const ChartWorkspace& context, WorldFrameStyle style)
         : context_(context), style_(style) {}
 
     // The chart's own nodes. By default the transforms in order.
     virtual void ExportChartNodes(VrmlWriter& out) const;
-    // What stands between the chart's nodes and the background. By default the program-wide
-    // grid, then a legend when the definition shows one.
+    // What stands between the chart's nodes and the background. By default the chart's grid,
+    // then a legend when the definition shows one.
     virtual void ExportFraming(VrmlWriter& out) const;
     // A reason why no world can be written now, or "". By default: at least one series, at least
     // two data points per series, a built grid, and a chart built for the data as it is now.
@@ -124,14 +140,16 @@ class FramedChartBuilder : public ChartBuilder {
                          rows, depthOf);
     }
 
-    // Replaces the program-wide grid with a new one with default settings.
+    // Replaces the chart's grid with a new one with default settings.
     void ReplaceGrid();
 
-    ChartWorkspace& context_;
+    // The units the builder makes read this member, so a builder is never copied.
+    const ChartWorkspace context_;
     WorldFrameStyle style_;
     // Rebuilt by every BuildChart.
     std::vector<std::shared_ptr<PlaneSensor>> sensors_;
     std::vector<std::shared_ptr<Transform>> transforms_;
+    std::unique_ptr<Grid> chartGrid_;
 };
 
 }  // namespace plotvane

@@ -1,42 +1,23 @@
-// What the chart builders work on: the chart definition they read, the two data sets they scale
-// and draw, the grid they replace, the preferences their frame follows and the user prompt.
-//
-// The program's ProgramContext is one; the definition belongs to whoever holds the chart being
-// built, so builders ask for it each time they read it.
+// What one chart is drawn from: its definition, the two data sets and the preferences its grid
+// and scale labels follow. Whoever builds a chart owns these and hands them to the builder, which
+// reads them only while it builds and writes that one world.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "base/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "vrml/Grid.h"
 
 namespace plotvane {
 
-class SettingsStore;
-class UserPrompt;
 struct ChartDefinition;
 
 struct ChartWorkspace {
-    ChartWorkspace(SettingsStore& s, UserPrompt& p, std::string programFolder);
-    virtual ~ChartWorkspace();
+    const ChartDefinition& Definition() const { return definition; }
 
-    ChartWorkspace(const ChartWorkspace&) = delete;
-    ChartWorkspace& operator=(const ChartWorkspace&) = delete;
-
-    // The definition of the chart being built.
-    virtual const ChartDefinition& Definition() const = 0;
-
-    // The preferences the grid follows, as they are now.
-    GridPreferences GridPreferencesNow();
-
-    SettingsStore& settings;
-    UserPrompt& prompt;
-    ProgOptions options;
-    DataCollection primary;
-    DataCollection second;
-    std::unique_ptr<Grid> grid;  // none until a builder builds
+    const ChartDefinition& definition;
+    // Scaled into chart space by the builder, as its chart type needs.
+    DataCollection& primary;
+    DataCollection& second;
+    GridPreferences preferences;
 };
 
 }  // namespace plotvane

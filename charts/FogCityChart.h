@@ -9,7 +9,7 @@ namespace plotvane {
 
 class VRMLFogCityChart : public OverlaidSheetChart {
   public:
-    explicit VRMLFogCityChart(ChartWorkspace& context) : OverlaidSheetChart(context) {}
+    explicit VRMLFogCityChart(const ChartWorkspace& context) : OverlaidSheetChart(context) {}
 
     int ChartType() const override;
 

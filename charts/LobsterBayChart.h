@@ -8,7 +8,7 @@ namespace plotvane {
 
 class VRMLLobsterBayChart : public OverlaidSheetChart {
   public:
-    explicit VRMLLobsterBayChart(ChartWorkspace& context) : OverlaidSheetChart(context) {}
+    explicit VRMLLobsterBayChart(const ChartWorkspace& context) : OverlaidSheetChart(context) {}
 
     int ChartType() const override;
 

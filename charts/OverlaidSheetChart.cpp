@@ -16,7 +16,7 @@ constexpr WorldFrameStyle kOverlaidFrame{
 
 }  // namespace
 
-OverlaidSheetChart::OverlaidSheetChart(ChartWorkspace& context)
+OverlaidSheetChart::OverlaidSheetChart(const ChartWorkspace& context)
     : FramedChartBuilder(context, kOverlaidFrame) {}
 
 bool OverlaidSheetChart::SheetShowsSecondData() const {

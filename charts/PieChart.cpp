@@ -27,18 +27,19 @@ constexpr WorldFrameStyle kPieFrame{.listSeries = true, .emptyLinesAfterGroup = 
 // built.
 class WorkspaceLegend : public VrmlNode {
   public:
-    explicit WorkspaceLegend(ChartWorkspace& context) : context_(context) {}
+    explicit WorkspaceLegend(const ChartWorkspace& context) : context_(context) {}
     void Export(VrmlWriter& out) const override {
         Legend(context_.Definition(), context_.primary).Export(out);
     }
 
   private:
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
 };
 
 }  // namespace
 
-VRMLPieChart::VRMLPieChart(ChartWorkspace& context) : FramedChartBuilder(context, kPieFrame) {}
+VRMLPieChart::VRMLPieChart(const ChartWorkspace& context)
+    : FramedChartBuilder(context, kPieFrame) {}
 
 int VRMLPieChart::ChartType() const {
     return kPieChart;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/UserPrompt.h"
 #include "charts/ChartWorkspace.h"
 #include "definition/ChartCatalog.h"
 #include "definition/ChartDefinition.h"
@@ -46,7 +45,7 @@ TankGrid TankGridFor(int tanks) {
     return grid;
 }
 
-VRMLPieFarmChart::VRMLPieFarmChart(ChartWorkspace& context)
+VRMLPieFarmChart::VRMLPieFarmChart(const ChartWorkspace& context)
     : FramedChartBuilder(context, kTankFarmFrame) {}
 
 int VRMLPieFarmChart::ChartType() const {
@@ -77,10 +76,9 @@ void VRMLPieFarmChart::BuildChart() {
         const int primaryTanks = TankCount(orientation, context_.primary);
         if (tanks > 0 && tanks != primaryTanks) {
             const int shown = std::min(tanks, primaryTanks);
-            context_.prompt.Notify("The second set of data has " + std::to_string(tanks) +
-                                       " positions and the first " + std::to_string(primaryTanks) +
-                                       "; the chart shows " + std::to_string(shown) + " tanks.",
-                                   MsgIcon::Exclamation);
+            notices_.push_back("The second set of data has " + std::to_string(tanks) +
+                               " positions and the first " + std::to_string(primaryTanks) +
+                               "; the chart shows " + std::to_string(shown) + " tanks.");
             tanks = shown;
         }
     }
@@ -132,7 +130,7 @@ void VRMLPieFarmChart::BuildChart() {
     }
 
     ReplaceGrid();
-    context_.grid->SetShowBottomLines(false);
+    chartGrid_->SetShowBottomLines(false);
 }
 
 std::string VRMLPieFarmChart::ExportProblem() const {

@@ -30,7 +30,7 @@ TankGrid TankGridFor(int tanks);
 
 class VRMLPieFarmChart : public FramedChartBuilder {
   public:
-    explicit VRMLPieFarmChart(ChartWorkspace& context);
+    explicit VRMLPieFarmChart(const ChartWorkspace& context);
 
     int ChartType() const override;
     // Both data sets into 0 ... 1 without buffers.

@@ -12,7 +12,7 @@ struct ChartWorkspace;
 class PieFarmUnit : public VrmlNode {
   public:
     // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit PieFarmUnit(ChartWorkspace& context) : context_(context) {}
+    explicit PieFarmUnit(const ChartWorkspace& context) : context_(context) {}
 
     // The height of the tank along y.
     double Width() const { return width_; }
@@ -37,7 +37,7 @@ class PieFarmUnit : public VrmlNode {
     double ExportSlice(VrmlWriter& out, const State& s, int series) const;
     void ExportLabel(VrmlWriter& out) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     double width_ = 3.5;
     double radius_ = 3.5;
     int index_ = 0;

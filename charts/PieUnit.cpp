@@ -55,7 +55,9 @@ void PieUnit::ComputeDegrees() {
 
 double PieUnit::ExportHeight() const {
     const ChartDefinition& definition = context_.Definition();
-    if (definition.CurChartType() != kPieChart || definition.CurSubChartType() != kPieWedgeHeight) {
+    // A slice too thin to draw is left before its height is taken from the second data set.
+    if (degrees_ < kThinnestSlice || definition.CurChartType() != kPieChart ||
+        definition.CurSubChartType() != kPieWedgeHeight) {
         return width_;
     }
     const double total = context_.second.dataSum();

@@ -29,7 +29,7 @@ class PieUnit : public VrmlNode {
   public:
     // Reads the chart definition and the data sets of `context` when the index changes and when
     // it is exported.
-    explicit PieUnit(ChartWorkspace& context) : context_(context) {}
+    explicit PieUnit(const ChartWorkspace& context) : context_(context) {}
 
     // The height of the wedge along y.
     double Width() const { return width_; }
@@ -46,8 +46,9 @@ class PieUnit : public VrmlNode {
     // is 0 (the builder refuses to export such a chart).
     double Degrees() const { return degrees_; }
 
-    // The height the wedge is drawn with: Width, or under the "Wedge Height" option the chart
-    // height times the series' share of the second data set (0 when that set totals 0).
+    // The height the wedge is drawn with, which the title rises above: Width, or under the
+    // "Wedge Height" option the chart height times the series' share of the second data set (0
+    // when that set totals 0). A slice too thin to draw keeps its Width.
     double ExportHeight() const;
 
     // Writes nothing for a slice under 0.005 radians. Under the options that map the second data
@@ -61,7 +62,7 @@ class PieUnit : public VrmlNode {
     void ExportAppearance(VrmlWriter& out, const State& s) const;
     void ExportLabel(VrmlWriter& out, const State& s) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     double width_ = 3.5;
     double radius_ = 3.5;
     double degrees_ = 1.0;

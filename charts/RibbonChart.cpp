@@ -14,7 +14,7 @@ constexpr WorldFrameStyle kRibbonFrame{
 
 }  // namespace
 
-VRMLRibbonChart::VRMLRibbonChart(ChartWorkspace& context)
+VRMLRibbonChart::VRMLRibbonChart(const ChartWorkspace& context)
     : FramedChartBuilder(context, kRibbonFrame) {}
 
 int VRMLRibbonChart::ChartType() const {

@@ -10,7 +10,7 @@ namespace plotvane {
 class RibbonUnit : public SeriesSlabUnit {
   public:
     // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit RibbonUnit(ChartWorkspace& context) : SeriesSlabUnit(context, "ribbon", false) {}
+    explicit RibbonUnit(const ChartWorkspace& context) : SeriesSlabUnit(context, "ribbon", false) {}
 
     // Extent of the ribbon downwards, below the value line.
     double Thickness() const { return thickness_; }

@@ -14,7 +14,7 @@ constexpr WorldFrameStyle kScatterFrame{
 
 }  // namespace
 
-VRMLScatterChart::VRMLScatterChart(ChartWorkspace& context)
+VRMLScatterChart::VRMLScatterChart(const ChartWorkspace& context)
     : FramedChartBuilder(context, kScatterFrame) {}
 
 int VRMLScatterChart::ChartType() const {

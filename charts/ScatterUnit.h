@@ -13,7 +13,7 @@ struct ChartWorkspace;
 class ScatterUnit : public VrmlNode {
   public:
     // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit ScatterUnit(ChartWorkspace& context) : context_(context) {}
+    explicit ScatterUnit(const ChartWorkspace& context) : context_(context) {}
 
     // The series number, from 1. It also picks the marker shape: series 1, 5, 9 ... spheres,
     // 2, 6, 10 ... cones, 3, 7, 11 ... cylinders, 4, 8, 12 ... boxes.
@@ -34,7 +34,7 @@ class ScatterUnit : public VrmlNode {
     void ExportAnchorLines(VrmlWriter& out, const State& s) const;
     void ExportLineAppearance(VrmlWriter& out, const State& s) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     int index_ = 1;
 };
 

@@ -26,7 +26,7 @@ class SeriesSlabUnit : public VrmlNode {
     // Reads the chart definition and the primary data set of `context` when it is exported.
     // `chartName` names the unit in its comment line ("area" for "# This is area chart unit
     // #1"); with `counterClockwise` the faces say "ccw TRUE".
-    SeriesSlabUnit(ChartWorkspace& context, const char* chartName, bool counterClockwise)
+    SeriesSlabUnit(const ChartWorkspace& context, const char* chartName, bool counterClockwise)
         : context_(context), chartName_(chartName), counterClockwise_(counterClockwise) {}
 
     virtual void ExportPoints(VrmlWriter& out, int m, double spacing) const = 0;
@@ -36,7 +36,7 @@ class SeriesSlabUnit : public VrmlNode {
     // Value k (from 1) of the series.
     double ValueAt(int k) const;
 
-    ChartWorkspace& context_;
+    const ChartWorkspace& context_;
     double width_ = 1;
     int index_ = 0;
 

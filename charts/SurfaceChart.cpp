@@ -22,9 +22,10 @@ constexpr int kDefinedSecond = 6;
 
 }  // namespace
 
-VRMLSurfaceChart::VRMLSurfaceChart(ChartWorkspace& context) : VRMLSurfaceChart(context, false) {}
+VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& context)
+    : VRMLSurfaceChart(context, false) {}
 
-VRMLSurfaceChart::VRMLSurfaceChart(ChartWorkspace& context, bool dual)
+VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& context, bool dual)
     : FramedChartBuilder(context, kSurfaceFrame), dual_(dual) {}
 
 int VRMLSurfaceChart::ChartType() const {
@@ -85,7 +86,7 @@ bool VRMLSurfaceChart::BuiltForTheData() const {
            PointCount(orientation, context_.primary) == builtValues_;
 }
 
-VRMLDualSurfaceChart::VRMLDualSurfaceChart(ChartWorkspace& context)
+VRMLDualSurfaceChart::VRMLDualSurfaceChart(const ChartWorkspace& context)
     : VRMLSurfaceChart(context, true) {}
 
 int VRMLDualSurfaceChart::ChartType() const {

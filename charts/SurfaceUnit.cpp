@@ -288,10 +288,10 @@ void SurfaceUnit::ExportWire(VrmlWriter& out, const State& s) const {
 void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {
     // The cross lines follow the x-axis labels: every L-th value and the last one.
     int step = 1;
-    if (context_.options.LabelAutoDetect()) {
+    if (context_.preferences.labelAutoDetect) {
         step = PointCount(s.orientation, context_.primary) / 8;
     } else {
-        step = context_.options.XLabelSpacing();
+        step = context_.preferences.xLabelSpacing;
     }
     step = std::max(step, 1);
 

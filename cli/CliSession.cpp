@@ -5,7 +5,10 @@
 
 #include "base/Helpers.h"
 #include "definition/ChartCatalog.h"
+#include "definition/VrdFile.h"
 #include "platform/QtSettingsStore.h"
+#include "wizard/ChartPipeline.h"
+#include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
 
@@ -87,6 +90,31 @@ void Session::Fail(ExitCode code, const std::string& message) const {
         throw CliFailure(code, message);
     }
     throw CliFailure(code, message + ": " + last);
+}
+
+void FinishChartFiles(Session& session, WizardFlow& flow, const std::string& definitionPath,
+                      const std::string& worldPath) {
+    const FinishResult result =
+        FinishChart(flow.Session(), flow.RequestFor(definitionPath, worldPath));
+    for (const std::string& notice : result.notices) {
+        session.prompt.Notify(notice);
+    }
+    session.prompt.ClearLastMessage();
+    if (result.definitionWritten) {
+        RecordDataFile(*session.settings, definitionPath, flow.Session().Definition().dataFileName);
+    }
+    switch (result.failed) {
+        case FinishFailure::None:
+            return;
+        case FinishFailure::Chart:
+            session.Fail(ExitCode::BadRequest, result.error);
+        case FinishFailure::Definition:
+            session.Fail(ExitCode::OutputFailed,
+                         "could not write " + definitionPath + ": " + result.error);
+        case FinishFailure::World:
+            break;
+    }
+    session.Fail(ExitCode::OutputFailed, "could not write " + worldPath + ": " + result.error);
 }
 
 std::optional<int> ParseChartType(std::string_view text) {

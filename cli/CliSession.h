@@ -13,6 +13,10 @@
 #include "cli/CliFailure.h"
 #include "wizard/ProgramContext.h"
 
+namespace plotvane {
+class WizardFlow;
+}
+
 namespace plotvane::cli {
 
 // Messages go to stderr. A question takes the answer that lets the chart be made (Yes, OK) and
@@ -52,6 +56,13 @@ struct Session {
     // there was one that the message does not already contain.
     [[noreturn]] void Fail(ExitCode code, const std::string& message) const;
 };
+
+// Writes the chart of `flow` by FinishChart: the definition file when `definitionPath` is not
+// empty (then recorded with its data file), and the world. What the user should be told about
+// the chart goes to stderr. A chart that cannot be made fails with BadRequest, a file that
+// cannot be written with OutputFailed, naming the file and the system's reason.
+void FinishChartFiles(Session& session, WizardFlow& flow, const std::string& definitionPath,
+                      const std::string& worldPath);
 
 // A chart type by number (0-9) or by name ("column", "Column chart", "fog city", "FogCity").
 std::optional<int> ParseChartType(std::string_view text);

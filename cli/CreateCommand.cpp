@@ -10,9 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
 #include "definition/ChartCatalog.h"
-#include "wizard/ChartPipeline.h"
-#include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
+#include "wizard/WizardFiles.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
@@ -56,12 +54,9 @@ int DimensionIndex(const std::string& text, const char* what) {
 }
 
 // The world of a chart made from `dataPath` without -o: the chart output folder, the data
-// file's name without its extension, ".wrl".
+// file's name without its last extension, ".wrl".
 std::string DefaultWorldName(ProgramContext& context, const std::string& dataPath) {
-    const std::string name = FileNameOf(dataPath);
-    const std::size_t dot = name.rfind('.');
-    return JoinFolder(context.options.ChartOutputDirectory(),
-                      (dot == std::string::npos || dot == 0 ? name : name.substr(0, dot)) + ".wrl");
+    return JoinFolder(context.options.ChartOutputDirectory(), ChartNameOf(dataPath) + ".wrl");
 }
 
 void StepTo(WizardFlow& flow, const Session& session, int step) {
@@ -74,37 +69,39 @@ void StepTo(WizardFlow& flow, const Session& session, int step) {
 }
 
 // The chart-wide choices; the legend only where the chart type shows one.
-void ApplyChartAttributes(WizardDriver& d, const CreateArgs& args) {
+void ApplyChartAttributes(WizardFlow& flow, const CreateArgs& args) {
+    ChartDefinition& d = flow.Session().Definition();
+    AttributesPanel& attributes = flow.Attributes();
     if (args.title) {
-        d.SetChartTitle(*args.title);
+        d.title = *args.title;
     }
     if (args.xHeader) {
-        d.SetChartXHeader(*args.xHeader);
+        d.xHeader = *args.xHeader;
     }
     if (args.yHeader) {
-        d.SetChartYHeader(*args.yHeader);
+        d.yHeader = *args.yHeader;
     }
     if (args.zHeader) {
-        d.SetChartZHeader(*args.zHeader);
+        d.zHeader = *args.zHeader;
     }
     if (args.width) {
-        d.SetChartWidthIndex(DimensionIndex(*args.width, "width"));
+        attributes.SetChartWidthIndex(DimensionIndex(*args.width, "width"));
     }
     if (args.height) {
-        d.SetChartHeightIndex(DimensionIndex(*args.height, "height"));
+        attributes.SetChartHeightIndex(DimensionIndex(*args.height, "height"));
     }
     if (args.depth) {
-        d.SetChartDepthIndex(DimensionIndex(*args.depth, "depth"));
+        attributes.SetChartDepthIndex(DimensionIndex(*args.depth, "depth"));
     }
     if (args.font == "serif") {
-        d.SetChartFontIndex(0);
+        attributes.SetChartFontIndex(0);
     } else if (args.font == "sans") {
-        d.SetChartFontIndex(1);
+        attributes.SetChartFontIndex(1);
     } else if (args.font == "typewriter") {
-        d.SetChartFontIndex(2);
+        attributes.SetChartFontIndex(2);
     }
     if (args.noLegend) {
-        d.SetChartShowLegend(false);
+        d.showLegend = false;
     }
 }
 
@@ -130,25 +127,26 @@ void Create(const CreateArgs& args) {
     flow.SetWritePreview(false);
     flow.InitWizard(true);
     ApplyDefaultValue(session, args.parse.defaultValue);
-    const std::vector<std::string> columnNames = LoadParsePresets(session, args.data, args.parse);
+    const std::vector<std::string> columnNames =
+        LoadParsePresets(session, flow.Session(), args.data, args.parse);
     // The name box holds the file's name, the folder label its folder, as the wizard has them.
     flow.FolderLabel(0) = FolderOf(args.data);
     flow.NameBox(0) = FileNameOf(args.data);
 
     StepTo(flow, session, 4);
-    NameDataColumns(context, columnNames, true);
+    NameDataColumns(flow.Session(), columnNames, true);
     if (args.rows) {
         flow.PickOrientation(0);
     }
     StepTo(flow, session, 5);
-    WizardDriver& d = *context.definition;
+    ChartDefinition& d = flow.Session().Definition();
     if (!args.type.empty()) {
         const auto type = ParseChartType(args.type);
         if (!type) {
             session.Fail(ExitCode::Usage,
                          "unknown chart type " + args.type + " (plotvane-cli types lists them)");
         }
-        if (!d.SetCurChartType(*type)) {
+        if (!flow.ChartType().Choose(*type)) {
             session.Fail(ExitCode::BadRequest, "cannot choose the chart type " + args.type);
         }
     }
@@ -163,36 +161,24 @@ void Create(const CreateArgs& args) {
                          "the chart type " + std::string(FindChartType(d.CurChartType())->name) +
                              " has no option " + args.option + " (plotvane-cli types lists them)");
         }
-        d.SetCurSubChartType(*option);
+        flow.ChartType().ChooseOption(*option);
     }
     StepTo(flow, session, 7);
-    ApplyChartAttributes(d, args);
-    StepTo(flow, session, kPreviewStep);
-    if (!flow.PreviewError().empty()) {
-        session.Fail(ExitCode::BadRequest, flow.PreviewError());
-    }
+    ApplyChartAttributes(flow, args);
     StepTo(flow, session, kFinishStep);
 
     // The files go exactly where they are named, replacing what is there; the wizard's
     // questions about names and overwriting are the user's, who named them.
     const std::string world =
         args.output.empty() ? DefaultWorldName(context, args.data) : args.output;
-    d.SetWRLFileName(world);
+    d.wrlFileName = world;
     if (writeDefinition) {
-        d.SetVRDFileName(args.definition);
+        d.vrdFileName = args.definition;
     }
-    if (std::string error; !WriteChartWorld(context, world, error)) {
-        session.Fail(ExitCode::OutputFailed, "could not write " + world + ": " + error);
-    }
-    if (writeDefinition) {
-        session.prompt.ClearLastMessage();
-        if (!ExportVRDFile(context, args.definition)) {
-            session.Fail(ExitCode::OutputFailed, "could not write " + args.definition);
-        }
-    }
+    FinishChartFiles(session, flow, writeDefinition ? args.definition : std::string(), world);
     session.out << world << '\n';
     if (writeDefinition) {
-        session.out << d.VRDFileName() << '\n';
+        session.out << d.vrdFileName << '\n';
     }
 }
 

@@ -1,30 +1,6 @@
 #include "cli/DetectedImport.h"
 
-#include <algorithm>
-
-#include "wizard/ImportPipeline.h"
-#include "wizard/WizardDriver.h"
-
 namespace plotvane::cli {
-
-namespace {
-
-// The delimiter slots of ImportSettings: comma, semicolon, tab, space, other.
-std::size_t SlotOf(FieldDelimiter delimiter) {
-    switch (delimiter) {
-        case FieldDelimiter::Comma:
-            return 0;
-        case FieldDelimiter::Semicolon:
-            return 1;
-        case FieldDelimiter::Tab:
-            return 2;
-        case FieldDelimiter::Space:
-            break;
-    }
-    return 3;
-}
-
-}  // namespace
 
 std::string GuessAsOptions(const ImportGuess& guess) {
     if (!guess.delimiter) {
@@ -45,28 +21,13 @@ std::string GuessAsOptions(const ImportGuess& guess) {
     return options;
 }
 
-void ApplyGuess(const ImportGuess& guess, ImportSettings& import) {
-    if (!guess.delimiter) {
-        return;
-    }
-    import.delimited = true;
-    import.delimiters = {false, false, false, false, false};
-    import.delimiters[SlotOf(*guess.delimiter)] = true;
-    import.consecutiveDelimiters = guess.consecutive;
-    import.decimalComma = guess.decimalComma;
-    RowBoxText(import, RowBox::FirstHeading) = FormatRowNumber(guess.headingRow);
-    RowBoxText(import, RowBox::LastHeading) = FormatRowNumber(guess.headingRow);
-    RowBoxText(import, RowBox::StartRow) = FormatRowNumber(guess.startRow);
-}
-
-std::optional<FieldDelimiter> PresetDelimiter(const ImportSettings& import) {
-    if (!import.delimited ||
-        std::count(import.delimiters.begin(), import.delimiters.end(), true) != 1) {
+std::optional<Delimiter> PresetDelimiter(const ImportSettings& import) {
+    if (!import.Delimited() || import.delimiters.Count() != 1) {
         return std::nullopt;
     }
-    for (const FieldDelimiter d : {FieldDelimiter::Comma, FieldDelimiter::Semicolon,
-                                   FieldDelimiter::Tab, FieldDelimiter::Space}) {
-        if (import.delimiters[SlotOf(d)]) {
+    for (const Delimiter d :
+         {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
+        if (import.delimiters.Has(d)) {
             return d;
         }
     }

@@ -8,10 +8,6 @@
 
 #include "data/ImportDetect.h"
 
-namespace plotvane {
-struct ImportSettings;
-}
-
 namespace plotvane::cli {
 
 // The options that choose what `guess` found, for example
@@ -19,13 +15,8 @@ namespace plotvane::cli {
 // delimiter.
 std::string GuessAsOptions(const ImportGuess& guess);
 
-// Sets `import` to what `guess` found: the delimited layout with its delimiter alone, runs of
-// blanks as one for the space, the decimal comma, the heading row and the first data line. A
-// guess without a delimiter changes nothing.
-void ApplyGuess(const ImportGuess& guess, ImportSettings& import);
-
 // The delimiter the file type's presets in `import` tick, which wins a tie in the detection;
 // none for the fixed-width layout or when several are ticked.
-std::optional<FieldDelimiter> PresetDelimiter(const ImportSettings& import);
+std::optional<Delimiter> PresetDelimiter(const ImportSettings& import);
 
 }  // namespace plotvane::cli

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "base/Helpers.h"
@@ -9,8 +11,8 @@
 #include "cli/DetectedImport.h"
 #include "data/DataCollection.h"
 #include "data/ImportDetect.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ImportPipeline.h"
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
@@ -31,16 +33,16 @@ int RowNumber(std::string_view text, RowBox box, const char* what) {
 }
 
 void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& names) {
-    import.delimited = true;
-    import.delimiters = {false, false, false, false, false};
+    import.layout = FileLayout::Delimited;
+    import.delimiters = {};
     import.otherDelimiter.clear();
-    constexpr std::array<std::string_view, 4> kNames{"comma", "semicolon", "tab", "space"};
     for (const std::string& name : names) {
         const std::string key = ToLower(name);
         bool known = false;
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (key == kNames[i]) {
-                import.delimiters[i] = true;
+        for (const Delimiter d :
+             {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
+            if (key == DelimiterName(d)) {
+                import.delimiters.Set(d, true);
                 known = true;
             }
         }
@@ -53,13 +55,13 @@ void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& nam
                              "one character, not " +
                                  name);
         }
-        import.delimiters[4] = true;
+        import.delimiters.Set(Delimiter::Other, true);
         import.otherDelimiter = name;
     }
 }
 
 void ApplyBreaks(ImportSettings& import, const std::string& list) {
-    import.delimited = false;
+    import.layout = FileLayout::FixedWidth;
     import.columnBreaks.clear();
     std::string_view rest = list;
     while (!rest.empty()) {
@@ -77,10 +79,10 @@ void ApplyBreaks(ImportSettings& import, const std::string& list) {
 }
 
 // Reads the file's first lines as a person would and takes what they show.
-std::vector<std::string> DetectImportSettings(const Session& session, const std::string& dataPath,
-                                              ImportSettings& import) {
+std::vector<std::string> DetectImportSettings(const Session& session, const ChartSession& chart,
+                                              const std::string& dataPath, ImportSettings& import) {
     const ImportGuess guess =
-        DetectImport(FirstLines(DisplayDataFile(dataPath, kDetectLines)), PresetDelimiter(import));
+        DetectImport(FirstLines(chart.DataFileHead(kDetectLines)), PresetDelimiter(import));
     if (!guess.delimiter && !guess.digitsFound) {
         session.Fail(ExitCode::BadRequest,
                      "found no numbers in " + dataPath +
@@ -94,7 +96,7 @@ std::vector<std::string> DetectImportSettings(const Session& session, const std:
                          "fields end, e.g. --breaks 6,14,22 --heading-rows 1-1, otherwise name "
                          "the delimiter with --delimiter");
     }
-    ApplyGuess(guess, import);
+    import = *guess.Settings();
     session.err << "plotvane-cli: import settings found in the file: " << GuessAsOptions(guess)
                 << '\n';
     if (guess.headingShort) {
@@ -144,6 +146,12 @@ void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value) {
                    "The value of fields that are not numbers (default: the preference, 0)");
 }
 
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.is_open() && !in.bad();
+}
+
 void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     if (value) {
         session.context->options.SetDefaultValue(*value);
@@ -151,19 +159,20 @@ void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     }
 }
 
-std::vector<std::string> LoadParsePresets(Session& session, const std::string& dataPath,
-                                          const ParseArgs& args) {
-    ProgramContext& context = *session.context;
-    if (!FileExist(dataPath, true, session.prompt)) {
+std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
+                                          const std::string& dataPath, const ParseArgs& args) {
+    std::string bytes;
+    if (!FileExist(dataPath, true, session.prompt) || !ReadWholeFile(dataPath, bytes)) {
         session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + dataPath);
     }
-    if (!ApplyDataFileChoice(context, dataPath)) {
+    if (!ApplyDataFileChoice(chart, *session.context, dataPath)) {
         session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
     }
-    ImportSettings& import = context.definition->Import();
+    chart.KeepDataFile(dataPath, std::move(bytes));
+    ImportSettings& import = chart.Definition().import;
     std::vector<std::string> columnNames;
     if (!args.NamesImportSettings() && !args.noDetect) {
-        columnNames = DetectImportSettings(session, dataPath, import);
+        columnNames = DetectImportSettings(session, chart, dataPath, import);
     }
     import.decimalComma = import.decimalComma || args.decimalComma;
     if (!args.delimiters.empty()) {
@@ -174,11 +183,11 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
     }
     import.consecutiveDelimiters = import.consecutiveDelimiters || args.consecutive;
     if (args.qualifier == "none") {
-        import.textQualifier = 0;
+        import.qualifier = TextQualifier::None;
     } else if (args.qualifier == "apostrophe") {
-        import.textQualifier = 1;
+        import.qualifier = TextQualifier::Apostrophe;
     } else if (args.qualifier == "quote") {
-        import.textQualifier = 2;
+        import.qualifier = TextQualifier::DoubleQuote;
     }
     if (!args.headingRows.empty()) {
         const std::size_t dash = args.headingRows.find('-');
@@ -188,18 +197,18 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
             dash == std::string_view::npos
                 ? first
                 : RowNumber(text.substr(dash + 1), RowBox::LastHeading, "--heading-rows");
-        RowBoxText(import, RowBox::FirstHeading) = FormatRowNumber(first);
-        RowBoxText(import, RowBox::LastHeading) = FormatRowNumber(last);
+        import.headingFirst = first;
+        import.headingLast = last;
         if (!args.startRow) {
-            RowBoxText(import, RowBox::StartRow) = FormatRowNumber(last + 1);
+            import.startRow = last + 1;
         }
     }
     if (args.startRow) {
-        RowBoxText(import, RowBox::StartRow) = FormatRowNumber(
-            RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row"));
+        import.startRow =
+            RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row");
     }
     import.splitData = import.splitData || args.split;
-    if (import.decimalComma && import.delimited && import.delimiters[0]) {
+    if (import.decimalComma && import.Delimited() && import.delimiters.Has(Delimiter::Comma)) {
         throw CliFailure(ExitCode::Usage,
                          "a decimal comma cannot be read when the comma separates the fields; "
                          "name another --delimiter");
@@ -207,10 +216,9 @@ std::vector<std::string> LoadParsePresets(Session& session, const std::string& d
     return columnNames;
 }
 
-void NameDataColumns(ProgramContext& context, const std::vector<std::string>& names,
-                     bool seriesToo) {
-    WizardDriver& d = *context.definition;
-    for (DataCollection* data : {&context.primary, &context.second}) {
+void NameDataColumns(ChartSession& chart, const std::vector<std::string>& names, bool seriesToo) {
+    ChartDefinition& d = chart.Definition();
+    for (DataCollection* data : {&chart.Primary(), &chart.Second()}) {
         const int count = std::min(data->ColumnCount(), static_cast<int>(names.size()));
         for (int c = 1; c <= count; ++c) {
             data->SetColumn(c);

@@ -10,7 +10,7 @@ class App;
 }
 
 namespace plotvane {
-struct ProgramContext;
+class ChartSession;
 }
 
 namespace plotvane::cli {
@@ -40,23 +40,26 @@ void AddParseOptions(CLI::App& cmd, ParseArgs& args);
 // case; "" (no -o) passes.
 void CheckWorldName(const std::string& output);
 
+// The bytes of the file at `path`, read once; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
 // --default-value, for the commands that read a data file.
 void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value);
 // Fields that are not numbers read as `value` for this run, without a question.
 void ApplyDefaultValue(Session& session, const std::optional<double>& value);
 
-// Checks the data file and applies, in the definition of the session's context, the presets
-// of its file type, then, unless `args` names import settings or says --no-detect, the settings
-// found by reading the file's first lines (reported on stderr as options), then the choices of
-// `args`. A file in which no delimiter or no number is found fails. Returns the names of the
-// data columns from the first on when the heading line found has no name for the row names'
-// column (the parser would take its first name for that one); nothing otherwise.
-std::vector<std::string> LoadParsePresets(Session& session, const std::string& dataPath,
-                                          const ParseArgs& args);
+// Reads the data file (the only time it is read: `chart` keeps its bytes for every later read)
+// and applies, in the definition of `chart`, the presets of its file type, then, unless `args`
+// names import settings or says --no-detect, the settings found by reading the file's first
+// lines (reported on stderr as options), then the choices of `args`. A file that cannot be read,
+// or in which no delimiter or no number is found, fails. Returns the names of the data columns
+// from the first on when the heading line found has no name for the row names' column (the
+// parser would take its first name for that one); nothing otherwise.
+std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
+                                          const std::string& dataPath, const ParseArgs& args);
 
 // Gives the columns of both data sets the names `names` from the first on and, with
 // `seriesToo`, the series entries of the chart definition (series in columns) as well.
-void NameDataColumns(ProgramContext& context, const std::vector<std::string>& names,
-                     bool seriesToo);
+void NameDataColumns(ChartSession& chart, const std::vector<std::string>& names, bool seriesToo);
 
 }  // namespace plotvane::cli

@@ -9,9 +9,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
-#include "wizard/ChartPipeline.h"
-#include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
+#include "definition/VrdFile.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
@@ -25,17 +23,9 @@ struct RenderArgs {
     std::optional<double> defaultValue;
 };
 
-// --data, else the data file the settings store recorded for the definition, else the one the
-// definition names in its comment block.
+// --data, else the data file that belongs to the definition.
 std::string DataPathFor(const Session& session, const RenderArgs& args) {
-    if (!args.data.empty()) {
-        return args.data;
-    }
-    std::string path = RecordedDataFile(*session.settings, args.definition);
-    if (path.empty()) {
-        path = DefinitionLine(args.definition, "# Data file used : ");
-    }
-    return path;
+    return args.data.empty() ? DataFileOf(args.definition, *session.settings) : args.data;
 }
 
 void Render(const RenderArgs& args) {
@@ -58,6 +48,11 @@ void Render(const RenderArgs& args) {
     WizardFlow flow(context);
     flow.SetWritePreview(false);
     flow.InitWizard(false);
+    // The data file is read here, once; the steps take its bytes. A file that cannot be read is
+    // left to the steps, which say why.
+    if (std::string bytes; ReadWholeFile(dataPath, bytes)) {
+        flow.Session().KeepDataFile(dataPath, std::move(bytes));
+    }
     flow.FolderLabel(0).clear();
     flow.NameBox(0) = dataPath;
     flow.FolderLabel(1).clear();
@@ -67,21 +62,17 @@ void Render(const RenderArgs& args) {
         session.Fail(ExitCode::BadRequest, "the chart cannot be made (stopped on \"" +
                                                std::string(StepTitle(flow.CurStep())) + "\")");
     }
-    if (!flow.PreviewError().empty()) {
-        session.Fail(ExitCode::BadRequest, flow.PreviewError());
-    }
 
+    ChartDefinition& definition = flow.Session().Definition();
     std::string output = args.output;
     if (output.empty()) {
         output = DefinitionLine(args.definition, "WRL_FILE=");
     }
     if (output.empty()) {
-        output = context.definition->WRLFileName();
+        output = definition.wrlFileName;
     }
-    context.definition->SetWRLFileName(output);
-    if (std::string error; !WriteChartWorld(context, output, error)) {
-        session.Fail(ExitCode::OutputFailed, "could not write " + output + ": " + error);
-    }
+    definition.wrlFileName = output;
+    FinishChartFiles(session, flow, {}, output);
     session.out << output << '\n';
 }
 

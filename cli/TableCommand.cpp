@@ -10,9 +10,8 @@
 #include "cli/Commands.h"
 #include "cli/ParseOptions.h"
 #include "data/DataCollection.h"
-#include "wizard/ImportPipeline.h"
+#include "wizard/ChartSession.h"
 #include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane::cli {
@@ -57,24 +56,25 @@ void Table(const TableArgs& args) {
             session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
         }
         flow.InitWizard(false);
-        context.definition->SetDataFileName(args.data);
-        if (!ImportVRDFile(context, definitionPath) || context.primary.RowCount() == 0) {
+        ChartSession& chart = flow.Session();
+        chart.Definition().dataFileName = args.data;
+        if (!ImportVRDFile(chart, context, definitionPath) || chart.Primary().RowCount() == 0) {
             session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data +
                                                         " as " + args.definition + " says");
         }
     } else {
         flow.InitWizard(true);
         const std::vector<std::string> columnNames =
-            LoadParsePresets(session, args.data, args.parse);
-        if (!LoadDataFromFile(context, args.data, false)) {
+            LoadParsePresets(session, flow.Session(), args.data, args.parse);
+        if (!flow.Session().LoadData(context, false)) {
             session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
         }
-        NameDataColumns(context, columnNames, false);
+        NameDataColumns(flow.Session(), columnNames, false);
     }
-    PrintTable(session.out, context.primary);
-    if (context.second.RowCount() > 0) {
+    PrintTable(session.out, flow.Session().Primary());
+    if (flow.Session().Second().RowCount() > 0) {
         session.out << '\n';
-        PrintTable(session.out, context.second);
+        PrintTable(session.out, flow.Session().Second());
     }
 }
 

@@ -45,6 +45,10 @@ DataCollection::DataCollection(ProgOptions* options) {
 DataCollection::DataCollection(std::function<double()> defaultValue)
     : defaultValue_(std::move(defaultValue)) {}
 
+void DataCollection::SetDefaultValue(double value) {
+    defaultValue_ = [value] { return value; };
+}
+
 double DataCollection::NewCellValue() const {
     return defaultValue_ ? defaultValue_() : 1.0;
 }

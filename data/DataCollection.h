@@ -26,6 +26,9 @@ class DataCollection {
     // function means 1.0.
     explicit DataCollection(std::function<double()> defaultValue);
 
+    // New cells are filled with `value` from now on.
+    void SetDefaultValue(double value);
+
     // Cursors, counted from 1; 0 while the table has no rows (columns). Setting a value outside
     // 1..RowCount (1..ColumnCount) is ignored.
     int Row() const { return row_; }

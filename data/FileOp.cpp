@@ -204,11 +204,24 @@ std::optional<std::string> SingleCharacter(const std::string& text) {
     return text;
 }
 
+// The character of a text qualifier; "" for none.
+std::string_view QualifierText(TextQualifier qualifier) {
+    switch (qualifier) {
+        case TextQualifier::Apostrophe:
+            return "'";
+        case TextQualifier::DoubleQuote:
+            return "\"";
+        case TextQualifier::None:
+            break;
+    }
+    return "";
+}
+
 // The state of one read: the settings turned into lookup tables, the line being parsed and the
 // cancel and failure flags.
 class Reader {
   public:
-    Reader(DataCollection& data, UserPrompt& prompt, const ParseSettings& settings,
+    Reader(DataCollection& data, UserPrompt& prompt, const ImportSettings& settings,
            int dataHandling, double defaultValue, const std::function<void()>& progress)
         : data_(data),
           progress_(progress),
@@ -216,7 +229,7 @@ class Reader {
           settings_(settings),
           promptForBadValues_(dataHandling != 0),
           defaultValue_(defaultValue) {
-        const std::optional<std::string> other = SingleCharacter(settings.otherText);
+        const std::optional<std::string> other = SingleCharacter(settings.otherDelimiter);
         auto addSlot = [&](std::string_view character, bool active) {
             if (character.size() == 1) {
                 const auto b = static_cast<unsigned char>(character.front());
@@ -227,12 +240,12 @@ class Reader {
                 otherActive_ = active;
             }
         };
-        addSlot(",", settings.comma);
-        addSlot(";", settings.semicolon);
-        addSlot("\t", settings.tab);
-        addSlot(" ", settings.space);
+        addSlot(",", settings.delimiters.Has(Delimiter::Comma));
+        addSlot(";", settings.delimiters.Has(Delimiter::Semicolon));
+        addSlot("\t", settings.delimiters.Has(Delimiter::Tab));
+        addSlot(" ", settings.delimiters.Has(Delimiter::Space));
         if (other) {
-            addSlot(*other, settings.other);
+            addSlot(*other, settings.delimiters.Has(Delimiter::Other));
         }
         if (std::count(active_.begin(), active_.end(), true) == 1 && !otherActive_) {
             singleDelimiter_ =
@@ -242,9 +255,7 @@ class Reader {
                 std::string_view("0123456789+-.eE").find(static_cast<char>(singleDelimiter_)) ==
                     npos;
         }
-        if (auto qualifier = SingleCharacter(settings.qualifier)) {
-            qualifier_ = *qualifier;
-        }
+        qualifier_ = QualifierText(settings.qualifier);
         breaksAscending_ =
             std::is_sorted(settings.columnBreaks.begin(), settings.columnBreaks.end());
     }
@@ -295,7 +306,7 @@ class Reader {
     bool rowsReserved_ = false;
     const std::function<void()>& progress_;
     UserPrompt& prompt_;
-    const ParseSettings& settings_;
+    const ImportSettings& settings_;
     const bool promptForBadValues_;
     const double defaultValue_;
 
@@ -405,9 +416,9 @@ bool Reader::ReadLine(std::string_view line) {
                     " lines. Reading stopped at line " + Thousands(lineNumber_) + ".");
     }
     const int n = lineNumber_;
-    const bool heading = settings_.firstColumnLine >= 1 && settings_.firstColumnLine <= n &&
-                         n <= settings_.lastColumnLine;
-    if (!heading && n < settings_.startDataLine) {
+    const bool heading =
+        settings_.headingFirst >= 1 && settings_.headingFirst <= n && n <= settings_.headingLast;
+    if (!heading && n < settings_.startRow) {
         return true;
     }
     if (line.size() > static_cast<std::size_t>(FileOp::kMaxLineLength) &&
@@ -461,7 +472,7 @@ bool Reader::IgnoredDelimitedLine() const {
         return true;
     }
     // A run from the line's start to its end.
-    return settings_.consecutiveAsOne && SkipDelimiterRun(0) == npos;
+    return settings_.consecutiveDelimiters && SkipDelimiterRun(0) == npos;
 }
 
 void Reader::PrepareDelimitedLine() {
@@ -519,7 +530,7 @@ std::size_t Reader::FindNextDelimiter(std::size_t start) const {
 // Where the next field starts after a delimiter that ends at `after`, or npos when no field
 // follows. With consecutive delimiters every delimiter character, active or not, is skipped.
 std::size_t Reader::SkipDelimiterRun(std::size_t after) const {
-    if (!settings_.consecutiveAsOne) {
+    if (!settings_.consecutiveDelimiters) {
         return after;
     }
     std::size_t i = after;
@@ -773,7 +784,7 @@ void Reader::StoreRow() {
 
 void Reader::NameColumn(int column, std::string_view field) {
     data_.SetColumn(column);
-    if (lineNumber_ == settings_.firstColumnLine) {
+    if (lineNumber_ == settings_.headingFirst) {
         data_.SetColumnName(field);
     } else {
         data_.SetColumnName(data_.ColumnName().append(" ").append(field));
@@ -813,7 +824,7 @@ std::string DataFileText(std::string_view bytes) {
 }
 
 FileOp::FileOp(DataCollection& data, ProgOptions& options, UserPrompt& prompt,
-               ParseSettings settings)
+               ImportSettings settings)
     : data_(data), options_(options), prompt_(prompt), settings_(std::move(settings)) {}
 
 bool FileOp::ReadTextFile(const std::string& path) {
@@ -906,8 +917,8 @@ bool FileOp::ReadText(std::string_view bytes) {
 }
 
 bool FileOp::IsEnclosedInQuotes(int position, std::string_view line) const {
-    const std::optional<std::string> qualifier = SingleCharacter(settings_.qualifier);
-    if (!qualifier || position < 1) {
+    const std::string_view qualifier = QualifierText(settings_.qualifier);
+    if (qualifier.empty() || position < 1) {
         return false;
     }
     // Character positions of the qualifiers, paired from the left.
@@ -918,7 +929,7 @@ bool FileOp::IsEnclosedInQuotes(int position, std::string_view line) const {
             continue;
         }
         ++character;
-        if (line.substr(i).starts_with(*qualifier)) {
+        if (line.substr(i).starts_with(qualifier)) {
             found.push_back(character);
         }
     }

@@ -8,42 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "data/ImportSettings.h"
+
 namespace plotvane {
 
 class DataCollection;
 class ProgOptions;
 class UserPrompt;
-
-enum class FileLayout { Delimited, FixedWidth };
-
-// How to read one data file: the choices of the wizard's import steps, filled by the caller.
-struct ParseSettings {
-    FileLayout layout = FileLayout::Delimited;
-    // The five delimiter slots: comma, semicolon, tab, space and the "Other" character.
-    bool comma = false;
-    bool semicolon = false;
-    bool tab = false;
-    bool space = false;
-    bool other = false;
-    // The text beside "Other:". Its character fills the fifth slot only when the text is exactly
-    // one character; the slot is active when `other` is ticked as well.
-    std::string otherText;
-    // A run of delimiter characters separates two fields like one delimiter.
-    bool consecutiveAsOne = false;
-    // The text qualifier entry ("{none}", "'" or "\""): active when it is exactly one character.
-    std::string qualifier = "{none}";
-    // Fixed-width column breaks: character positions, in the order the column-break control
-    // lists them.
-    std::vector<int> columnBreaks;
-    // Line numbers counted from 1: the heading band (none when firstColumnLine is 0 or the band
-    // is empty) and the first data line.
-    int firstColumnLine = 0;
-    int lastColumnLine = 0;
-    int startDataLine = 1;
-    // Numbers are written with a decimal comma ("1,5", thousands grouped by "." or a blank)
-    // instead of the decimal point.
-    bool decimalComma = false;
-};
 
 // One load of a data file into the primary data collection.
 //
@@ -59,10 +30,10 @@ class FileOp {
     static constexpr int kMaxColumns = 32767;
 
     FileOp(DataCollection& data, ProgOptions& options, UserPrompt& prompt,
-           ParseSettings settings = {});
+           ImportSettings settings = {});
 
-    const ParseSettings& Settings() const { return settings_; }
-    void SetSettings(ParseSettings settings) { settings_ = std::move(settings); }
+    const ImportSettings& Settings() const { return settings_; }
+    void SetSettings(ImportSettings settings) { settings_ = std::move(settings); }
     // Called now and then while a file is read (every few hundred lines and every block of
     // bytes), so that a window can keep drawing during a long read.
     void SetProgress(std::function<void()> progress) { progress_ = std::move(progress); }
@@ -83,7 +54,7 @@ class FileOp {
     DataCollection& data_;
     ProgOptions& options_;
     UserPrompt& prompt_;
-    ParseSettings settings_;
+    ImportSettings settings_;
     std::function<void()> progress_;
 };
 

@@ -14,15 +14,16 @@ namespace {
 constexpr char kQualifier = '"';
 constexpr std::size_t npos = std::string_view::npos;
 
-char DelimiterCharacter(FieldDelimiter delimiter) {
+char DelimiterCharacter(Delimiter delimiter) {
     switch (delimiter) {
-        case FieldDelimiter::Tab:
+        case Delimiter::Tab:
             return '\t';
-        case FieldDelimiter::Semicolon:
+        case Delimiter::Semicolon:
             return ';';
-        case FieldDelimiter::Comma:
+        case Delimiter::Comma:
             return ',';
-        case FieldDelimiter::Space:
+        case Delimiter::Space:
+        case Delimiter::Other:
             break;
     }
     return ' ';
@@ -127,7 +128,7 @@ LineRead ReadLine(int number, std::string_view line, char delimiter, bool consec
 }
 
 struct Candidate {
-    FieldDelimiter delimiter;
+    Delimiter delimiter;
     bool decimalComma;
 };
 
@@ -140,7 +141,7 @@ struct Verdict {
 // How well one delimiter and decimal sign read the lines.
 Verdict Judge(const std::vector<std::string>& lines, const Candidate& candidate) {
     const char delimiter = DelimiterCharacter(candidate.delimiter);
-    const bool consecutive = candidate.delimiter == FieldDelimiter::Space;
+    const bool consecutive = candidate.delimiter == Delimiter::Space;
     std::vector<LineRead> reads;  // lines that are neither blank nor comments
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -264,21 +265,25 @@ std::vector<std::string> FirstLines(std::string_view text, int count) {
 }
 
 ImportGuess DetectImport(const std::vector<std::string>& lines,
-                         std::optional<FieldDelimiter> preferred) {
-    std::vector<FieldDelimiter> order;
+                         std::optional<Delimiter> preferred) {
+    // The character beside "Other:" is the user's own; no file shows which it is.
+    if (preferred == Delimiter::Other) {
+        preferred.reset();
+    }
+    std::vector<Delimiter> order;
     if (preferred) {
         order.push_back(*preferred);
     }
-    for (const FieldDelimiter d : {FieldDelimiter::Tab, FieldDelimiter::Semicolon,
-                                   FieldDelimiter::Comma, FieldDelimiter::Space}) {
+    for (const Delimiter d :
+         {Delimiter::Tab, Delimiter::Semicolon, Delimiter::Comma, Delimiter::Space}) {
         if (!preferred || d != *preferred) {
             order.push_back(d);
         }
     }
     Verdict best;
-    for (const FieldDelimiter d : order) {
+    for (const Delimiter d : order) {
         for (const bool decimalComma : {false, true}) {
-            if (decimalComma && d == FieldDelimiter::Comma) {
+            if (decimalComma && d == Delimiter::Comma) {
                 continue;
             }
             Verdict verdict = Judge(lines, {d, decimalComma});
@@ -294,18 +299,35 @@ ImportGuess DetectImport(const std::vector<std::string>& lines,
     return guess;
 }
 
-std::string_view DelimiterName(FieldDelimiter delimiter) {
+std::string_view DelimiterName(Delimiter delimiter) {
     switch (delimiter) {
-        case FieldDelimiter::Tab:
+        case Delimiter::Tab:
             return "tab";
-        case FieldDelimiter::Semicolon:
+        case Delimiter::Semicolon:
             return "semicolon";
-        case FieldDelimiter::Comma:
+        case Delimiter::Comma:
             return "comma";
-        case FieldDelimiter::Space:
+        case Delimiter::Space:
             break;
+        case Delimiter::Other:
+            return "other";
     }
     return "space";
+}
+
+std::optional<ImportSettings> ImportGuess::Settings() const {
+    if (!delimiter) {
+        return std::nullopt;
+    }
+    ImportSettings settings;
+    settings.layout = FileLayout::Delimited;
+    settings.delimiters = {*delimiter};
+    settings.consecutiveDelimiters = consecutive;
+    settings.decimalComma = decimalComma;
+    settings.headingFirst = headingRow;
+    settings.headingLast = headingRow;
+    settings.startRow = startRow;
+    return settings;
 }
 
 }  // namespace plotvane

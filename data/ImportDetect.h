@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-namespace plotvane {
+#include "data/ImportSettings.h"
 
-enum class FieldDelimiter { Tab, Semicolon, Comma, Space };
+namespace plotvane {
 
 struct ImportGuess {
     // The delimiter; none when no delimiter splits the lines into names and numbers (a
     // fixed-width file, or a file without numbers).
-    std::optional<FieldDelimiter> delimiter;
+    std::optional<Delimiter> delimiter;
     bool consecutive = false;  // runs of blanks separate like one (Space)
     bool decimalComma = false;
     int startRow = 0;    // the first data line, from 1; 0 when there is none
@@ -26,6 +26,11 @@ struct ImportGuess {
     bool headingShort = false;
     std::vector<std::string> headings;
     bool digitsFound = false;  // some line other than a comment holds a digit
+
+    // The settings that read the file as found: the delimited layout with the delimiter alone,
+    // runs of blanks as one for the space, the decimal comma, the heading row and the first
+    // data line; the rest as a new chart has them. None when no delimiter was found.
+    std::optional<ImportSettings> Settings() const;
 
     bool operator==(const ImportGuess&) const = default;
 };
@@ -43,9 +48,9 @@ std::vector<std::string> FirstLines(std::string_view text, int count = kDetectLi
 // `preferred` (what the file's type presets), then tab, semicolon, comma, space; a decimal
 // point before a decimal comma.
 ImportGuess DetectImport(const std::vector<std::string>& lines,
-                         std::optional<FieldDelimiter> preferred = std::nullopt);
+                         std::optional<Delimiter> preferred = std::nullopt);
 
-// The option name of a delimiter: "tab", "semicolon", "comma", "space".
-std::string_view DelimiterName(FieldDelimiter delimiter);
+// The option name of a delimiter: "tab", "semicolon", "comma", "space", "other".
+std::string_view DelimiterName(Delimiter delimiter);
 
 }  // namespace plotvane

@@ -1,8 +1,8 @@
 // The chart definition: everything the user chose for one chart, as plain values. This is what a
 // definition file (.vrd) stores, and all that the world writers and the chart builders read.
 //
-// The wizard edits it through WizardDriver, which keeps the rules of its panels; readers take it
-// as const. Series and rows are numbered from 1.
+// The wizard's panels edit it with the rules they keep; readers take it as const. Series and rows
+// are numbered from 1.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/ImportSettings.h"
 
 namespace plotvane {
 
@@ -58,24 +60,6 @@ struct SurfaceAttributes {
     int glowIndex = -1;
 
     bool operator==(const SurfaceAttributes&) const = default;
-};
-
-// How the data file is read, as the import steps show it.
-struct ImportSettings {
-    bool delimited = true;
-    std::string headingFirst = "000";
-    std::string headingLast = "000";
-    std::string startRow = "001";
-    bool splitData = false;
-    // comma, semicolon, tab, space, other
-    std::array<bool, 5> delimiters{false, false, true, false, false};
-    std::string otherDelimiter;
-    bool consecutiveDelimiters = false;
-    int textQualifier = 2;  // 0 none, 1 apostrophe, 2 double quote
-    std::vector<int> columnBreaks;
-    bool decimalComma = false;  // numbers read with "," as the decimal point
-
-    bool operator==(const ImportSettings&) const = default;
 };
 
 struct ChartDefinition {

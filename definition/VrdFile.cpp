@@ -1,8 +1,10 @@
 #include "definition/VrdFile.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -97,8 +99,9 @@ std::optional<int> DimensionPosition(std::string_view value) {
     return position >= 0 ? std::optional<int>(position) : std::nullopt;
 }
 
-constexpr std::string_view kDelimiterKeys[] = {"DELIMITER0", "DELIMITER1", "DELIMITER2",
-                                               "DELIMITER3", "DELIMITER4"};
+// The delimiters' check boxes, in the order of Delimiter.
+constexpr std::array<std::string_view, kDelimiterCount> kDelimiterKeys{
+    "DELIMITER0", "DELIMITER1", "DELIMITER2", "DELIMITER3", "DELIMITER4"};
 
 std::optional<int> FractionPosition(std::string_view value) {
     return vrd::ListPosition(value, kFractionValues.size());
@@ -207,30 +210,50 @@ void AddSurfaceKeys(std::vector<VrdKey>& keys, const std::string& prefix, std::s
     }
 }
 
+// A row number of the import, written with three digits; read by the wizard's reader, which
+// keeps it within the range of its box.
+VrdKey RowKey(std::string_view key, int ImportSettings::*row) {
+    return {std::string(key),
+            [row](const ChartDefinition& d) { return FormatPattern(d.import.*row, "000"); },
+            nullptr};
+}
+
+// A delimiter's check box.
+VrdKey DelimiterKey(std::string_view key, Delimiter which) {
+    return {std::string(key),
+            [which](const ChartDefinition& d) { return Check(d.import.delimiters.Has(which)); },
+            [which](ChartDefinition& d, std::string_view value) {
+                IfValue(vrd::CheckValue(value),
+                        [&](bool on) { d.import.delimiters.Set(which, on); });
+            }};
+}
+
 std::vector<VrdKey> MakeDataKeys() {
     std::vector<VrdKey> keys{
-        {"IS_DELIMITED", [](const ChartDefinition& d) { return Option(d.import.delimited); },
-         [](ChartDefinition& d, std::string_view value) { d.import.delimited = value != "False"; }},
-        WriteOnlyKey("START_DATA_AT", [](const ChartDefinition& d) { return d.import.startRow; }),
-        WriteOnlyKey("HEADINGS_START",
-                     [](const ChartDefinition& d) { return d.import.headingFirst; }),
-        WriteOnlyKey("HEADINGS_END", [](const ChartDefinition& d) { return d.import.headingLast; }),
+        {"IS_DELIMITED", [](const ChartDefinition& d) { return Option(d.import.Delimited()); },
+         [](ChartDefinition& d, std::string_view value) {
+             d.import.layout = value != "False" ? FileLayout::Delimited : FileLayout::FixedWidth;
+         }},
+        RowKey("START_DATA_AT", &ImportSettings::startRow),
+        RowKey("HEADINGS_START", &ImportSettings::headingFirst),
+        RowKey("HEADINGS_END", &ImportSettings::headingLast),
         CheckKey(
             "SPLIT_FILE", [](auto& d) -> auto& { return d.import.splitData; }),
     };
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-        keys.push_back(CheckKey(
-            kDelimiterKeys[slot], [slot](auto& d) -> auto& { return d.import.delimiters[slot]; }));
+    for (std::size_t slot = 0; slot < kDelimiterKeys.size(); ++slot) {
+        keys.push_back(DelimiterKey(kDelimiterKeys[slot], static_cast<Delimiter>(slot)));
     }
     keys.push_back(TextKey(
         "OTHER_DELIMITER", [](auto& d) -> auto& { return d.import.otherDelimiter; }));
     keys.push_back(CheckKey(
         "CONSECUTIVE_DELIMITERS", [](auto& d) -> auto& { return d.import.consecutiveDelimiters; }));
     keys.push_back({"TEXT_QUALIFIER",
-                    [](const ChartDefinition& d) { return FormatInteger(d.import.textQualifier); },
+                    [](const ChartDefinition& d) {
+                        return FormatInteger(static_cast<int>(d.import.qualifier));
+                    },
                     [](ChartDefinition& d, std::string_view value) {
                         IfValue(vrd::Integer(value, 0, 2),
-                                [&](int q) { d.import.textQualifier = q; });
+                                [&](int q) { d.import.qualifier = static_cast<TextQualifier>(q); });
                     }});
     keys.push_back(WriteOnlyKey(
         "FIXED_MARKS", [](const ChartDefinition& d) { return JoinBreaks(d.import.columnBreaks); }));
@@ -483,16 +506,10 @@ const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {
     return nullptr;
 }
 
-bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
-                   const std::string& path) {
+bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error) {
     std::ostringstream text;
     WriteVRD(text, definition, path, {std::string(kWorldCreatorVersion), WorldCreationTime()});
-    std::string error;
-    if (!WriteFileAtomically(path, text.str(), error)) {
-        return false;
-    }
-    settings.Set(kAppName, kDataFileSection, path, definition.dataFileName);
-    return true;
+    return WriteFileAtomically(path, text.str(), error);
 }
 
 bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt) {
@@ -543,8 +560,22 @@ std::string DataFileNamedIn(std::istream& in) {
     return {};
 }
 
-std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath) {
-    return settings.Get(kAppName, kDataFileSection, vrdPath, "");
+void RecordDataFile(SettingsStore& settings, const std::string& vrdPath,
+                    const std::string& dataPath) {
+    settings.Set(kAppName, kDataFileSection, vrdPath, dataPath);
+}
+
+std::string DataFileOf(const std::string& vrdPath, const SettingsStore& settings) {
+    std::string path = settings.Get(kAppName, kDataFileSection, vrdPath, "");
+    if (path.empty()) {
+        std::error_code error;
+        std::ifstream in;
+        if (!std::filesystem::is_directory(vrdPath, error)) {
+            in.open(vrdPath, std::ios::binary);
+        }
+        path = DataFileNamedIn(in);
+    }
+    return path;
 }
 
 }  // namespace plotvane

@@ -43,10 +43,8 @@ void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_
               const VrdStamp& stamp);
 
 // Writes the definition file at `path` whole or not at all, stamped with the program's version
-// and the current time; after a successful write records `path` -> the data file name in the
-// "DataFile" section of the settings store. False after any failure.
-bool ExportVRDFile(const ChartDefinition& definition, SettingsStore& settings,
-                   const std::string& path);
+// and the current time. False with `error` naming the cause after any failure.
+bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error);
 
 // One KEY=value line of the "[DATA]" or "[GLOBAL]" section. Each key is listed once, in the order
 // it is written: `write` gives its value from a definition, `read` takes a value back into one
@@ -81,13 +79,18 @@ std::span<const VrdSeriesKey> VrdSeriesKeys();
 // other refusals are shown only with showMessages.
 bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt);
 
-// The data file path the comment block of a definition names ("# Data file used : "), for a
-// caller that has no other record of it; "" when the block names none. Only the lines before
-// "[DATA]" are looked at.
+// The data file path the comment block of a definition names ("# Data file used : "); "" when
+// the block names none. Only the lines before "[DATA]" are looked at.
 std::string DataFileNamedIn(std::istream& in);
 
-// The data file recorded for the definition file `vrdPath` by ExportVRDFile; "" when none.
-std::string RecordedDataFile(const SettingsStore& settings, const std::string& vrdPath);
+// Records in the "DataFile" section of the settings store that the definition file `vrdPath`
+// was written for the data file `dataPath`.
+void RecordDataFile(SettingsStore& settings, const std::string& vrdPath,
+                    const std::string& dataPath);
+
+// The data file that belongs to the definition file `vrdPath`: the one recorded when it was
+// written here, else the one its comment block names; "" when neither names one.
+std::string DataFileOf(const std::string& vrdPath, const SettingsStore& settings);
 
 // How a definition's values are read. Each answers nothing for a text its key cannot use.
 namespace vrd {

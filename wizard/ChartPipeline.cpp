@@ -1,96 +1,79 @@
 #include "wizard/ChartPipeline.h"
 
+#include "base/AtomicFile.h"
 #include "charts/ChartBuilder.h"
 #include "definition/ChartCatalog.h"
-#include "wizard/ImportPipeline.h"
+#include "definition/VrdFile.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
+#include "wizard/ThresholdPanel.h"
 #include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
-void PrepareChart(ProgramContext& context) {
-    const int type = context.definition->CurChartType();
-    if (FindChartType(type) != nullptr &&
-        (!context.builder || context.builder->ChartType() != type)) {
-        context.builder = CreateBuilder(type, context);
-    }
-    if (context.builder) {
-        context.builder->PreScaleData();
-    }
-    context.definition->RefreshThreshold();
+namespace {
+
+ChartWorkspace WorkspaceOf(ChartSession& session, const GridPreferences& preferences) {
+    return {session.Definition(), session.Primary(), session.Second(), preferences};
 }
 
-bool BuildChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
-    error.clear();
-    const int type = context.definition->CurChartType();
-    const ChartTypeInfo* info = FindChartType(type);
-    if (info == nullptr) {
-        error = "No chart type has been chosen.";
-        return false;
-    }
-    if (!context.builder || context.builder->ChartType() != type) {
-        context.builder = CreateBuilder(type, context);
-    }
-    if (!context.builder) {
-        error = "Charts of the type \"" + std::string(info->name) + "\" cannot be built.";
-        return false;
-    }
-    context.builder->BuildChart();
-    return worldPath.empty() || WriteChartWorld(context, worldPath, error);
+}  // namespace
+
+void ScaleChartData(ChartSession& session) {
+    PreScaleChartData(WorkspaceOf(session, {}));
 }
 
-bool WriteChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
-    error.clear();
-    if (!context.builder) {
-        error = "The chart has not been built yet.";
-        return false;
-    }
-    if (!context.builder->ExportChart(worldPath)) {
-        error = context.builder->LastError();
-        return false;
-    }
-    return true;
+void PrepareChart(ChartSession& session) {
+    ScaleChartData(session);
+    ThresholdPanel(session).Refresh();
 }
 
-bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error) {
-    error.clear();
-    const std::string dataFile = context.definition->DataFileName();
-    if (!LoadDataFromFile(context, dataFile, false)) {
-        error = "Could not read the data file " + dataFile;
-        return false;
+FinishResult FinishChart(ChartSession& session, const FinishRequest& request) {
+    FinishResult result;
+    ChartWorld made = MakeChartWorld(WorkspaceOf(session, request.preferences));
+    result.notices = std::move(made.notices);
+    if (made.world.Failed()) {
+        result.failed = FinishFailure::Chart;
+        result.error = made.world.Error();
+        return result;
     }
-    PrepareChart(context);
-    return BuildChartWorld(context, worldPath, error);
+    if (!request.definitionPath.empty()) {
+        if (!WriteVRDFile(session.Definition(), request.definitionPath, result.error)) {
+            result.failed = FinishFailure::Definition;
+            return result;
+        }
+        result.definitionWritten = true;
+    }
+    if (!request.worldPath.empty() &&
+        !WriteFileAtomically(request.worldPath, made.world.Pieces(), result.error)) {
+        result.failed = FinishFailure::World;
+    }
+    return result;
 }
 
-bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
-                           const std::string& worldPath, std::string& error) {
-    error.clear();
-    WizardDriver& definition = *context.definition;
-    if (definition.DataFileName().empty()) {
-        definition.SetDataFileName(RecordedDataFile(context.settings, vrdPath));
+std::string OpenChartFile(ChartSession& session, ProgramContext& program,
+                          const std::string& vrdPath) {
+    ChartDefinition& definition = session.Definition();
+    if (definition.dataFileName.empty()) {
+        definition.dataFileName = DataFileOf(vrdPath, program.settings);
     }
-    const std::string dataFile = definition.DataFileName();
+    const std::string dataFile = definition.dataFileName;
     if (dataFile.empty()) {
-        error = "No data file is recorded for the chart definition file " + vrdPath;
-        return false;
+        return "No data file is recorded for the chart definition file " + vrdPath;
     }
-    definition.SetVRDFileName(vrdPath);
-    if (!ImportVRDFile(context, vrdPath)) {
-        error = "Could not read the chart definition file " + vrdPath;
-        return false;
+    definition.vrdFileName = vrdPath;
+    if (!ImportVRDFile(session, program, vrdPath)) {
+        return "Could not read the chart definition file " + vrdPath;
     }
     // The data file is read before the chart type; a file cut short keeps what was read before
     // the fault. Without any data the file is what to name, unless the chart type is missing
     // too (a definition cut off before it never reads the data).
-    const bool noData = context.primary.RowCount() < 1 || context.primary.ColumnCount() < 1;
+    const bool noData = session.Primary().RowCount() < 1 || session.Primary().ColumnCount() < 1;
     if (noData && FindChartType(definition.CurChartType()) != nullptr) {
-        error = "Could not read the data file " + dataFile;
-        return false;
+        return "Could not read the data file " + dataFile;
     }
-    PrepareChart(context);
-    return BuildChartWorld(context, worldPath, error);
+    PrepareChart(session);
+    return {};
 }
 
 }  // namespace plotvane

@@ -1,48 +1,71 @@
-// The one route from a chart definition and its data to a world. The wizard's steps, the
-// command-line tool's create and render, the fuzz target and the bad-input table all take it:
+// From a chart session to its world: the one route every caller takes. The wizard's preview and
+// Finish, plotvane-cli's create and render, the fuzz targets and the bad-input table all end in
+// FinishChart:
 //
-//   definition + data sets
-//     -> PrepareChart     (entering the chart-attribute step: scale, place the Y threshold)
-//     -> BuildChartWorld  (the preview step: build, write the world)
-//     -> WriteChartWorld  (Finish: the built chart written where the user named it)
+//   session (definition + data sets)
+//     -> PrepareChart   (entering the chart-attribute step: scale, place the Y threshold)
+//     -> FinishChart    (build the world, then write what the request names)
 //
-// MakeChartWorld and MakeChartWorldFromVRD read the data file (and the definition file) first,
-// then take the same three steps.
+// OpenChartFile fills a session from a chart definition file and its data file first.
+// FinishChart asks the user nothing and writes only the files it is asked for, each whole or
+// not at all; what went wrong comes back as a value.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "vrml/Grid.h"
 
 namespace plotvane {
 
+class ChartSession;
 struct ProgramContext;
 
-// What entering the chart-attribute step does: the builder of the definition's chart type
-// (a new one when the current builder draws another type) scales the data sets, then the Y
-// threshold bounds follow the new scale and the value its stored slider position.
-void PrepareChart(ProgramContext& context);
+// The data sets scaled as the builder of the definition's chart type scales them.
+void ScaleChartData(ChartSession& session);
 
-// Builds the chart of the definition's chart type from the data sets as they are and, unless
-// `worldPath` is empty, writes the world there. The current builder is used when it draws that
-// type; otherwise a new one takes its place. False with `error` set when no chart type is
-// chosen, when there is no builder for it, or when the builder could not write the world (its
-// LastError); an existing file at `worldPath` is then left as it was.
-bool BuildChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error);
+// What entering the chart-attribute step does: the data scaled, then the Y threshold's value
+// from its slider position between the bounds of the new scale.
+void PrepareChart(ChartSession& session);
 
-// Writes the chart the current builder last built at `worldPath`. False with `error` set when
-// nothing was built or the world could not be written.
-bool WriteChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error);
+// What Finish writes, and what the world follows.
+struct FinishRequest {
+    std::string definitionPath;  // the chart definition file (.vrd); "" for none
+    std::string worldPath;       // the world (.wrl); "" for none
+    GridPreferences preferences;
+};
 
-// Reads the definition's data file with its import settings into the data sets, then
-// PrepareChart and BuildChartWorld. The parser reports what is wrong with a data file to the
-// user; `error` then only names the file.
-bool MakeChartWorld(ProgramContext& context, const std::string& worldPath, std::string& error);
+enum class FinishFailure {
+    None,
+    Chart,       // no world can be made of the definition and the data
+    Definition,  // the definition file could not be written
+    World,       // the world could not be written
+};
 
-// Reads the chart definition file at `vrdPath` and, with its import settings, the data file:
-// the definition's DataFileName when set, else the data file recorded for `vrdPath` in the
-// settings store when the definition file was written. The world names `vrdPath` as its
-// definition file. Then PrepareChart and BuildChartWorld. Fails naming what is missing when no
-// data file is known for the definition, and naming the data file when it could not be read.
-bool MakeChartWorldFromVRD(ProgramContext& context, const std::string& vrdPath,
-                           const std::string& worldPath, std::string& error);
+struct FinishResult {
+    FinishFailure failed = FinishFailure::None;
+    // Why, as the builder or the system put it; "" after success.
+    std::string error;
+    // True once the definition file is written (also when the world then failed).
+    bool definitionWritten = false;
+    // What the user should be told about the chart made, which is written all the same.
+    std::vector<std::string> notices;
+
+    bool Ok() const { return failed == FinishFailure::None; }
+};
+
+// Builds the chart of the session's definition from its data sets (scaling them as the chart
+// type needs) and writes the definition file, then the world, where the request names them.
+// A world that cannot be made writes nothing; a file that cannot be written leaves the file at
+// its path as it was, and the world is not written after a failed definition file.
+FinishResult FinishChart(ChartSession& session, const FinishRequest& request);
+
+// Reads the chart definition file `vrdPath` into `session` and, with its import settings, the
+// data file: the session's DataFileName when set, else the one that belongs to the definition
+// (DataFileOf). Then PrepareChart. "" when that succeeded; otherwise what is missing: no data
+// file known, the definition file or the data file unreadable (the parser has told the user
+// why).
+std::string OpenChartFile(ChartSession& session, ProgramContext& program,
+                          const std::string& vrdPath);
 
 }  // namespace plotvane

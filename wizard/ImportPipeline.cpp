@@ -11,8 +11,9 @@
 #include "base/NumberText.h"
 #include "base/UserPrompt.h"
 #include "data/DataCollection.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
+#include "wizard/WizardFiles.h"
 
 namespace plotvane {
 
@@ -72,14 +73,23 @@ struct RowValues {
 };
 
 RowValues ValuesOf(const ImportSettings& settings) {
-    return {RowBoxValue(settings, RowBox::FirstHeading), RowBoxValue(settings, RowBox::LastHeading),
-            RowBoxValue(settings, RowBox::StartRow)};
+    return {settings.headingFirst, settings.headingLast, settings.startRow};
 }
 
 void StoreValues(ImportSettings& settings, const RowValues& values) {
-    settings.headingFirst = FormatRowNumber(values.first);
-    settings.headingLast = FormatRowNumber(values.last);
-    settings.startRow = FormatRowNumber(values.start);
+    settings.headingFirst = values.first;
+    settings.headingLast = values.last;
+    settings.startRow = values.start;
+}
+
+// The number a row box's text reads; 0 when it is not a whole number in int range.
+int ValueOfText(std::string_view text) {
+    double value = 0;
+    if (!ParseNumber(text, value) || value != std::floor(value) ||
+        std::fabs(value) > std::numeric_limits<int>::max()) {
+        return 0;
+    }
+    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -113,20 +123,21 @@ bool ApplyDataFilePreset(std::string_view path, ImportSettings& settings, UserPr
         return false;
     }
     // Comma, semicolon, tab and space; the Other box keeps its state.
-    for (int slot = 0; slot < 4; ++slot) {
-        settings.delimiters[static_cast<std::size_t>(slot)] = false;
+    for (const Delimiter d :
+         {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
+        settings.delimiters.Set(d, false);
     }
-    settings.delimited = true;
+    settings.layout = FileLayout::Delimited;
     switch (*type) {
         case DataFileType::Csv:
-            settings.delimiters[0] = true;
+            settings.delimiters.Set(Delimiter::Comma, true);
             break;
         case DataFileType::Prn:
-            settings.delimited = false;
+            settings.layout = FileLayout::FixedWidth;
             break;
         case DataFileType::Text:
         case DataFileType::Ascii:
-            settings.delimiters[2] = true;
+            settings.delimiters.Set(Delimiter::Tab, true);
             break;
     }
     return true;
@@ -141,17 +152,16 @@ std::string JoinFolder(std::string_view folder, std::string_view name) {
     return path;
 }
 
-bool ApplyDataFileChoice(ProgramContext& context, const std::string& path) {
-    WizardDriver& definition = *context.definition;
-    if (!ApplyDataFilePreset(path, definition.Import(), context.prompt)) {
+bool ApplyDataFileChoice(ChartSession& session, ProgramContext& program, const std::string& path) {
+    ChartDefinition& definition = session.Definition();
+    if (!ApplyDataFilePreset(path, definition.import, program.prompt)) {
         return false;
     }
-    definition.SetDataFileName(path);
-    if (definition.IsNewDocument()) {
-        const std::string stem = StemOf(FileNameOf(path));
-        definition.SetVRDFileName(JoinFolder(context.options.SaveDirectory(), stem + ".vrd"));
-        definition.SetWRLFileName(
-            JoinFolder(context.options.ChartOutputDirectory(), stem + ".wrl"));
+    definition.dataFileName = path;
+    if (session.IsNewChart()) {
+        const std::string name = ChartNameOf(path);
+        definition.vrdFileName = JoinFolder(program.options.SaveDirectory(), name + ".vrd");
+        definition.wrlFileName = JoinFolder(program.options.ChartOutputDirectory(), name + ".wrl");
     }
     return true;
 }
@@ -174,7 +184,7 @@ std::string FormatRowNumber(int value) {
     return FormatPattern(value, "000");
 }
 
-std::string& RowBoxText(ImportSettings& settings, RowBox box) {
+int& RowValue(ImportSettings& settings, RowBox box) {
     switch (box) {
         case RowBox::FirstHeading:
             return settings.headingFirst;
@@ -186,17 +196,8 @@ std::string& RowBoxText(ImportSettings& settings, RowBox box) {
     return settings.startRow;
 }
 
-const std::string& RowBoxText(const ImportSettings& settings, RowBox box) {
-    return RowBoxText(const_cast<ImportSettings&>(settings), box);
-}
-
-int RowBoxValue(const ImportSettings& settings, RowBox box) {
-    double value = 0;
-    if (!ParseNumber(RowBoxText(settings, box), value) || value != std::floor(value) ||
-        std::fabs(value) > std::numeric_limits<int>::max()) {
-        return 0;
-    }
-    return static_cast<int>(value);
+int RowValue(const ImportSettings& settings, RowBox box) {
+    return RowValue(const_cast<ImportSettings&>(settings), box);
 }
 
 bool ValidateNumericKey(std::string_view text, char32_t key, bool textSelected, double minimum,
@@ -225,9 +226,15 @@ bool ValidateNumericKey(std::string_view text, char32_t key, bool textSelected, 
     return true;
 }
 
-bool TypeRowBoxKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
-                   UserPrompt& prompt) {
-    std::string& text = RowBoxText(settings, box);
+std::string RowBoxTexts::Text(const ImportSettings& settings, RowBox box) const {
+    const auto& typed = typed_[static_cast<std::size_t>(box)];
+    const int value = RowValue(settings, box);
+    return typed && ValueOfText(*typed) == value ? *typed : FormatRowNumber(value);
+}
+
+bool RowBoxTexts::TypeKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
+                          UserPrompt& prompt) {
+    std::string text = Text(settings, box);
     const RowBoxRange range = RangeOf(box);
     if (!ValidateNumericKey(text, key, textSelected, range.minimum, range.maximum, false, prompt)) {
         return false;
@@ -238,17 +245,17 @@ bool TypeRowBoxKey(ImportSettings& settings, RowBox box, char32_t key, bool text
         } else if (!text.empty()) {
             text.pop_back();
         }
-        return true;
+    } else {
+        text = (textSelected ? std::string() : text) + KeyText(key);
     }
-    text = (textSelected ? std::string() : text) + KeyText(key);
+    RowValue(settings, box) = ValueOfText(text);
+    typed_[static_cast<std::size_t>(box)] = std::move(text);
     return true;
 }
 
-void LeaveRowBox(ImportSettings& settings, RowBox box) {
-    std::string& text = RowBoxText(settings, box);
-    text = FormatRowNumber(RowBoxValue(settings, box));
-    if (box != RowBox::StartRow &&
-        RowBoxValue(settings, RowBox::LastHeading) < RowBoxValue(settings, RowBox::FirstHeading)) {
+void RowBoxTexts::Leave(ImportSettings& settings, RowBox box) {
+    typed_[static_cast<std::size_t>(box)].reset();
+    if (box != RowBox::StartRow && settings.headingLast < settings.headingFirst) {
         settings.headingLast = settings.headingFirst;
     }
 }
@@ -318,28 +325,6 @@ bool AddColumnBreak(ImportSettings& settings, int column) {
 
 // ---- Reading ----
 
-ParseSettings ToParseSettings(const ImportSettings& settings) {
-    static constexpr const char* kQualifiers[] = {"{none}", "'", "\""};
-    ParseSettings parse;
-    parse.layout = settings.delimited ? FileLayout::Delimited : FileLayout::FixedWidth;
-    parse.comma = settings.delimiters[0];
-    parse.semicolon = settings.delimiters[1];
-    parse.tab = settings.delimiters[2];
-    parse.space = settings.delimiters[3];
-    parse.other = settings.delimiters[4];
-    parse.otherText = settings.otherDelimiter;
-    parse.consecutiveAsOne = settings.consecutiveDelimiters;
-    parse.qualifier = settings.textQualifier >= 0 && settings.textQualifier <= 2
-                          ? kQualifiers[settings.textQualifier]
-                          : kQualifiers[0];
-    parse.columnBreaks = settings.columnBreaks;
-    parse.firstColumnLine = RowBoxValue(settings, RowBox::FirstHeading);
-    parse.lastColumnLine = RowBoxValue(settings, RowBox::LastHeading);
-    parse.startDataLine = RowBoxValue(settings, RowBox::StartRow);
-    parse.decimalComma = settings.decimalComma;
-    return parse;
-}
-
 std::string DisplayDataText(std::istream& in, int lines) {
     // Room for the longest line a data file may have, four bytes a character.
     constexpr std::size_t kKeep = static_cast<std::size_t>(FileOp::kMaxLineLength) * 4;
@@ -363,29 +348,6 @@ std::string DisplayDataFile(const std::string& path, int lines) {
         return std::string(kErrorReadingFile) + kCrLf;
     }
     return DisplayDataText(in, lines);
-}
-
-bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync) {
-    WizardDriver& definition = *context.definition;
-    FileOp parser(context.primary, context.options, context.prompt,
-                  ToParseSettings(definition.Import()));
-    parser.SetProgress(context.keepResponsive);
-    const bool loaded = parser.ReadTextFile(path);
-    if (!loaded) {
-        return false;
-    }
-    if (definition.Import().splitData) {
-        if (context.primary.RowCount() > 3) {
-            context.primary.SplitByRows(context.second);
-        } else {
-            context.prompt.Notify(std::string(kSplitNeedsFourRows));
-            definition.Import().splitData = false;
-        }
-    }
-    if (resync || (definition.IsNewDocument() && !definition.SeriesSynchronised())) {
-        definition.SynchroniseSeries();
-    }
-    return true;
 }
 
 // ---- Preview grids ----

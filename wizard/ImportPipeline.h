@@ -1,9 +1,10 @@
 // The rules of the wizard's import steps: presets by data file type, the heading band and start
-// row boxes with their spinners, the raw view of the file's first lines, loading (and splitting)
-// the data into the primary data set, and the preview grids. The wizard window only shows what
-// these produce; everything here works on the chart definition's ImportSettings.
+// row boxes with their spinners, the raw view of the file's first lines and the preview grids.
+// The wizard window only shows what these produce; everything here works on the chart
+// definition's ImportSettings. Loading the data is the chart session's (ChartSession::LoadData).
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,12 +12,13 @@
 #include <vector>
 
 #include "data/FileOp.h"
+#include "data/ImportSettings.h"
 
 namespace plotvane {
 
+class ChartSession;
 class DataCollection;
 class UserPrompt;
-struct ImportSettings;
 struct ProgramContext;
 
 // ---- Data file types ----
@@ -38,16 +40,15 @@ bool ApplyDataFilePreset(std::string_view path, ImportSettings& settings, UserPr
 std::string JoinFolder(std::string_view folder, std::string_view name);
 
 // The user picked `path` as the data file (it exists): the presets as above, DataFileName, and
-// for a new chart the definition file SaveDirectory + stem + ".vrd" and the world file
-// ChartOutputDirectory + stem + ".wrl". False, with nothing changed, for a name that is not a
-// data file name.
-bool ApplyDataFileChoice(ProgramContext& context, const std::string& path);
+// for a new chart the definition file SaveDirectory + name + ".vrd" and the world file
+// ChartOutputDirectory + name + ".wrl", with the data file's name without its last extension
+// (ChartNameOf). False, with nothing changed, for a name that is not a data file name.
+bool ApplyDataFileChoice(ChartSession& session, ProgramContext& program, const std::string& path);
 
 // ---- Heading band and start row ----
 
 // The three row boxes: first heading row (0-998, 0 = no headings), last heading row (0-999) and
-// start row (1-1000). Their texts live in ImportSettings; the value of a box is its text read
-// as a number.
+// start row (1-1000).
 enum class RowBox { FirstHeading, LastHeading, StartRow };
 
 struct RowBoxRange {
@@ -61,10 +62,9 @@ inline constexpr char32_t kBackspaceKey = 8;
 // A row number with at least three digits: 7 -> "007".
 std::string FormatRowNumber(int value);
 
-std::string& RowBoxText(ImportSettings& settings, RowBox box);
-const std::string& RowBoxText(const ImportSettings& settings, RowBox box);
-// The box's number; 0 when its text is not a whole number in int range.
-int RowBoxValue(const ImportSettings& settings, RowBox box);
+// The row a box stands for.
+int& RowValue(ImportSettings& settings, RowBox box);
+int RowValue(const ImportSettings& settings, RowBox box);
 
 // Whether `key` may be typed into a box holding `text`. Backspace is always accepted. The text
 // tested is `text` followed by the key, or the key alone when the box's text is selected. A
@@ -73,14 +73,28 @@ int RowBoxValue(const ImportSettings& settings, RowBox box);
 bool ValidateNumericKey(std::string_view text, char32_t key, bool textSelected, double minimum,
                         double maximum, bool allowDecimal, UserPrompt& prompt);
 
-// A key typed into a row box: validated as above (integers in the box's range); an accepted key
-// changes the box's text (backspace drops the last character, or all of a selected text).
-bool TypeRowBoxKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
-                   UserPrompt& prompt);
+// What the three row boxes show: their rows with three digits, except a box the user is typing
+// into, which shows what was typed until it is left or its row is changed otherwise.
+class RowBoxTexts {
+  public:
+    std::string Text(const ImportSettings& settings, RowBox box) const;
 
-// Leaving a box: its text rewritten with three digits; leaving either heading box with the last
-// heading row below the first sets it to the first.
-void LeaveRowBox(ImportSettings& settings, RowBox box);
+    // A key typed into a box: validated as above (integers in the box's range); an accepted key
+    // changes the box's text (backspace drops the last character, or all of a selected text) and
+    // the row becomes the number the text reads, 0 while it reads none.
+    bool TypeKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
+                 UserPrompt& prompt);
+
+    // Leaving a box: it shows its row with three digits again; leaving either heading box with
+    // the last heading row below the first sets it to the first.
+    void Leave(ImportSettings& settings, RowBox box);
+
+    // Every box shows its row again.
+    void Clear() { typed_ = {}; }
+
+  private:
+    std::array<std::optional<std::string>, 3> typed_;
+};
 
 // A spinner moved box `box` to `value` (clamped to the box's range). The spinners keep the first
 // heading row at most the last and the start row after the last: raising the last heading row
@@ -106,9 +120,6 @@ bool AddColumnBreak(ImportSettings& settings, int column);
 
 // ---- Reading ----
 
-// What the parser reads from the wizard's choices.
-ParseSettings ToParseSettings(const ImportSettings& settings);
-
 inline constexpr std::string_view kErrorReadingFile = "Error reading file";
 
 // The text the data file view shows: the first `lines` lines of the data, each followed by
@@ -120,13 +131,6 @@ std::string DisplayDataFile(const std::string& path, int lines);
 
 inline constexpr std::string_view kSplitNeedsFourRows =
     "You must have at least four rows of data to split the file.";
-
-// Parses the data file with the definition's import settings into the primary data set. When
-// that succeeds: with "Split data file" ticked the lower half of the rows moves into the second
-// data set, or, with three rows or fewer, kSplitNeedsFourRows is shown and the box cleared; then
-// the series are synchronised when `resync` is true or for a new chart not yet synchronised.
-// Returns the parser's result.
-bool LoadDataFromFile(ProgramContext& context, const std::string& path, bool resync);
 
 // ---- Preview grids ----
 

@@ -3,9 +3,10 @@
 namespace plotvane {
 
 ProgramContext::ProgramContext(SettingsStore& s, UserPrompt& p, std::string programFolder)
-    : ChartWorkspace(s, p, std::move(programFolder)),
-      definition(std::make_unique<WizardDriver>(*this)) {}
+    : settings(s), prompt(p), options(s, p, std::move(programFolder)) {}
 
-ProgramContext::~ProgramContext() = default;
+GridPreferences ProgramContext::GridPreferencesNow() {
+    return {options.LabelAutoDetect(), options.XLabelSpacing(), options.YThresholdColor()};
+}
 
 }  // namespace plotvane

@@ -1,28 +1,31 @@
-// The program-wide objects, created at start-up and handed to whoever needs them.
-//
-// The settings store, the user prompt, the preferences, the two data sets and the grid are those
-// of the chart workspace the builders work on; the program adds the chart definition with the
-// wizard's panel state and the current builder.
+// The program-wide objects, created at start-up and handed to whoever needs them: the settings
+// store, the user prompt and the preferences. The chart being made is not among them: it is a
+// ChartSession, owned by whoever makes it (the wizard's step flow, a command of plotvane-cli).
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "charts/ChartBuilder.h"
-#include "charts/ChartWorkspace.h"
-#include "wizard/WizardDriver.h"
+#include "base/ProgOptions.h"
+#include "vrml/Grid.h"
 
 namespace plotvane {
 
-struct ProgramContext : ChartWorkspace {
+class SettingsStore;
+class UserPrompt;
+
+struct ProgramContext {
     ProgramContext(SettingsStore& s, UserPrompt& p, std::string programFolder);
-    ~ProgramContext() override;
 
-    const ChartDefinition& Definition() const override { return definition->Definition(); }
+    ProgramContext(const ProgramContext&) = delete;
+    ProgramContext& operator=(const ProgramContext&) = delete;
 
-    std::unique_ptr<WizardDriver> definition;  // replaced when a chart begins
-    std::unique_ptr<ChartBuilder> builder;     // none until a chart type is chosen
+    // The preferences a chart's grid and scale labels follow, as they are now.
+    GridPreferences GridPreferencesNow();
+
+    SettingsStore& settings;
+    UserPrompt& prompt;
+    ProgOptions options;
     // Called now and then during long work (reading a data file), so that the window showing
     // it keeps drawing; nothing without a window.
     std::function<void()> keepResponsive;

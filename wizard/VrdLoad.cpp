@@ -13,9 +13,10 @@
 #include "data/DataCollection.h"
 #include "data/FileOp.h"
 #include "definition/ChartCatalog.h"
+#include "wizard/ChartSession.h"
+#include "wizard/ChartTypePanel.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -38,8 +39,8 @@ enum class Section { Before, Data, Global, Series, Markers };
 
 class VrdReader {
   public:
-    explicit VrdReader(ProgramContext& context)
-        : context_(context), definition_(*context.definition) {}
+    VrdReader(ChartSession& session, ProgramContext& program)
+        : session_(session), program_(program), chartType_(session, program.prompt) {}
 
     void HandleLine(std::string_view line) {
         const auto equals = line.find('=');
@@ -57,14 +58,14 @@ class VrdReader {
                     // changes first, so that a failed load does not leave the rest of the file
                     // read as data keys.
                     section_ = Section::Global;
-                    LoadDataFromFile(context_, definition_.DataFileName(), true);
+                    session_.LoadData(program_, true);
                 }
                 break;
             case Section::Global:
                 if (equals != std::string_view::npos) {
                     GlobalKey(line.substr(0, equals), line.substr(equals + 1));
                 } else if (line == "[SERIES]") {
-                    definition_.SetSeriesEntryCount(0);
+                    Definition().SetSeriesEntryCount(0);
                     seriesEntry_ = 0;
                     section_ = Section::Series;
                 }
@@ -73,7 +74,7 @@ class VrdReader {
                 if (equals != std::string_view::npos) {
                     SeriesKey(line.substr(0, equals), line.substr(equals + 1));
                 } else if (line == "[MARKERS]") {
-                    definition_.ClearMarkerList();
+                    Definition().markers.clear();
                     section_ = Section::Markers;
                 }
                 break;
@@ -86,9 +87,11 @@ class VrdReader {
     }
 
   private:
+    ChartDefinition& Definition() { return session_.Definition(); }
+
     void DataKey(std::string_view key, std::string_view value) {
         if (const VrdKey* k = FindVrdKey(VrdDataKeys(), key); k != nullptr && k->read) {
-            k->read(definition_.EditDefinition(), value);
+            k->read(Definition(), value);
         } else if (key == "START_DATA_AT") {
             RowBoxKey(RowBox::StartRow, value);
         } else if (key == "HEADINGS_START") {
@@ -100,7 +103,7 @@ class VrdReader {
             while (true) {
                 const auto comma = rest.find(',');
                 IfValue(ColumnBreak(rest.substr(0, comma)),
-                        [&](int column) { AddColumnBreak(definition_.Import(), column); });
+                        [&](int column) { AddColumnBreak(Definition().import, column); });
                 if (comma == std::string_view::npos) {
                     break;
                 }
@@ -112,25 +115,24 @@ class VrdReader {
     void RowBoxKey(RowBox box, std::string_view value) {
         const RowBoxRange range = RangeOf(box);
         IfValue(Integer(value, range.minimum, range.maximum),
-                [&](int row) { RowBoxText(definition_.Import(), box) = FormatRowNumber(row); });
+                [&](int row) { RowValue(Definition().import, box) = row; });
     }
 
     void GlobalKey(std::string_view key, std::string_view value) {
-        WizardDriver& d = definition_;
         if (const VrdKey* k = FindVrdKey(VrdGlobalKeys(), key); k != nullptr && k->read) {
-            k->read(d.EditDefinition(), value);
+            k->read(Definition(), value);
         } else if (key == "WRL_FILE") {
             WorldFileKey(value);
         } else if (key == "CHART_TYPE") {
             IfValue(Integer(value, 0, kChartTypeCount - 1), [&](int type) {
-                d.SetCurChartType(type);
-                d.InitSubChartTypes();
+                chartType_.Choose(type);
+                chartType_.InitSubChartTypes();
             });
         } else if (key == "CHART_SUB_TYPE") {
-            IfValue(Integer(value, 0, 99), [&](int option) { d.SetCurSubChartType(option); });
+            IfValue(Integer(value, 0, 99), [&](int option) { chartType_.ChooseOption(option); });
         } else if (key == "Y_THRESHOLD") {
             IfValue(Integer(value, 0, kThresholdSliderMax),
-                    [&](int position) { d.SetThresholdSliderPosition(position); });
+                    [&](int position) { Definition().sliderPosition = position; });
         }
     }
 
@@ -145,17 +147,17 @@ class VrdReader {
         std::string folder = FolderOf(value);
         std::error_code error;
         if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-            folder = context_.options.ChartOutputDirectory();
+            folder = program_.options.ChartOutputDirectory();
         }
-        definition_.SetWRLFileName(JoinFolder(folder, name));
+        Definition().wrlFileName = JoinFolder(folder, name);
     }
 
     void SeriesKey(std::string_view key, std::string_view value) {
-        WizardDriver& d = definition_;
+        ChartDefinition& d = Definition();
         if (key == "INDEX") {
             // Entries are counted, not numbered; there are never more than the data has series.
             const int count = d.SeriesEntryCount();
-            if (count < d.DataSeriesCount()) {
+            if (count < session_.SeriesCount()) {
                 d.SetSeriesEntryCount(count + 1);
                 seriesEntry_ = count + 1;
             } else {
@@ -173,40 +175,32 @@ class VrdReader {
             }
         }
         if (key == "NAME") {
-            if (d.ChartOrientation() == 1) {
-                context_.primary.SetColumnNameAt(seriesEntry_, entry.name);
-            } else {
-                context_.primary.SetRowNameAt(seriesEntry_, entry.name);
-            }
-            d.AddSeriesListItem(entry.name);
+            session_.RenameSeries(seriesEntry_, entry.name);
         }
     }
 
     void MarkerKey(std::string_view key, std::string_view value) {
-        WizardDriver& d = definition_;
+        std::vector<std::string>& markers = Definition().markers;
         if (key == "INDEX") {
             IfValue(Integer(value, 0, DataCollection::kMaxCount),
                     [&](int number) { markerNumber_ = number; });
         } else if (key == "NAME") {
             // Labels of rows the data does not have are dropped: the row list never holds
             // more labels than the data has points.
-            const int points = d.DataPointCount();
+            const int points = session_.PointCount();
             if (markerNumber_ < 1 || markerNumber_ > points ||
-                static_cast<int>(d.MarkerList().size()) >= points) {
+                static_cast<int>(markers.size()) >= points) {
                 return;
             }
             const std::string label(value);
-            if (d.ChartOrientation() == 1) {
-                context_.primary.SetRowNameAt(markerNumber_, label);
-            } else {
-                context_.primary.SetColumnNameAt(markerNumber_, label);
-            }
-            d.AddMarkerListItem(label);
+            session_.RenamePoint(markerNumber_, label);
+            markers.push_back(label);
         }
     }
 
-    ProgramContext& context_;
-    WizardDriver& definition_;
+    ChartSession& session_;
+    ProgramContext& program_;
+    ChartTypePanel chartType_;
     Section section_ = Section::Before;
     int seriesEntry_ = 0;   // the entry the series keys go to; 0 = none
     int markerNumber_ = 0;  // the row the marker names go to
@@ -214,12 +208,8 @@ class VrdReader {
 
 }  // namespace
 
-bool ExportVRDFile(ProgramContext& context, const std::string& path) {
-    return ExportVRDFile(context.definition->Definition(), context.settings, path);
-}
-
-bool ReadVRD(std::istream& in, ProgramContext& context) {
-    context.primary.Reset();
+bool ReadVRD(std::istream& in, ChartSession& session, ProgramContext& program) {
+    session.Primary().Reset();
     std::string bytes;
     if (!vrd::ReadAllBytes(in, bytes)) {
         return false;
@@ -228,12 +218,10 @@ bool ReadVRD(std::istream& in, ProgramContext& context) {
     bytes.clear();
     bytes.shrink_to_fit();
 
-    WizardDriver& definition = *context.definition;
-    definition.ClearSeriesList();
-    definition.ClearMarkerList();
-    definition.SetSeriesEntryCount(0);
+    session.Definition().markers.clear();
+    session.Definition().SetSeriesEntryCount(0);
 
-    VrdReader reader(context);
+    VrdReader reader(session, program);
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::string_view line = vrd::NextLine(rest);
@@ -243,23 +231,23 @@ bool ReadVRD(std::istream& in, ProgramContext& context) {
         try {
             reader.HandleLine(line);
         } catch (const std::exception&) {
-            context.prompt.ShowMessage("Bad stuff!", "", MsgIcon::None, MsgButtons::Ok);
+            program.prompt.ShowMessage("Bad stuff!", "", MsgIcon::None, MsgButtons::Ok);
         }
     }
     return true;
 }
 
-bool ImportVRDFile(ProgramContext& context, const std::string& path) {
+bool ImportVRDFile(ChartSession& session, ProgramContext& program, const std::string& path) {
     std::error_code error;
     std::ifstream in;
     if (!std::filesystem::is_directory(path, error)) {
         in.open(path, std::ios::binary);
     }
     if (!in.is_open()) {
-        context.primary.Reset();
+        session.Primary().Reset();
         return false;
     }
-    return ReadVRD(in, context);
+    return ReadVRD(in, session, program);
 }
 
 }  // namespace plotvane

@@ -1,4 +1,4 @@
-// Reading a chart definition file (.vrd) into the wizard, and writing the wizard's definition.
+// Reading a chart definition file (.vrd) into a chart session.
 //
 // Reading is more than parsing: the data file is read again with the recorded import settings
 // when the "[GLOBAL]" line is met, and the chart type, the series and the row labels are applied
@@ -13,19 +13,18 @@
 
 namespace plotvane {
 
+class ChartSession;
 struct ProgramContext;
 
-// Writes the definition of `context` to `path` (see the overload on ChartDefinition).
-bool ExportVRDFile(ProgramContext& context, const std::string& path);
-
 // Reads a definition from the bytes of `in` (UTF-8 when valid, a byte-order mark skipped, else
-// Latin-1) into the chart definition, re-reading the data file DataFileName with the recorded
-// settings when the "[GLOBAL]" line is met. The primary data set is emptied first, the series
-// and row lists cleared. A value its key cannot use is skipped; a failure while one line is
-// handled shows "Bad stuff!" and reading goes on. False when the bytes cannot be read.
-bool ReadVRD(std::istream& in, ProgramContext& context);
+// Latin-1) into the session's definition, re-reading the data file DataFileName with the
+// recorded settings when the "[GLOBAL]" line is met. The primary data set is emptied first, the
+// series entries and row labels cleared. A value its key cannot use is skipped; a failure while
+// one line is handled shows "Bad stuff!" and reading goes on. False when the bytes cannot be
+// read.
+bool ReadVRD(std::istream& in, ChartSession& session, ProgramContext& program);
 
 // The same for the file at `path`; false when it cannot be opened or read.
-bool ImportVRDFile(ProgramContext& context, const std::string& path);
+bool ImportVRDFile(ChartSession& session, ProgramContext& program, const std::string& path);
 
 }  // namespace plotvane

@@ -4,6 +4,12 @@
 
 namespace plotvane {
 
+std::string ChartNameOf(std::string_view path) {
+    const std::string name = FileNameOf(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 bool IsWRLFile(std::string_view name) {
     const std::string file = FileNameOf(name);
     return file.size() > 4 && ExtensionOf(file) == "wrl";

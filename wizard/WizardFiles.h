@@ -8,6 +8,11 @@
 
 namespace plotvane {
 
+// The name a chart made from the data file at `path` takes for its definition file and its
+// world: the data file's name without its last extension ("/in/q1.2024.csv" -> "q1.2024"), the
+// whole name when it has no extension or starts with its only ".".
+std::string ChartNameOf(std::string_view path);
+
 // True when the file name of `name` is longer than four characters and its text after the
 // first "." is exactly "wrl" in lower case: "chart.wrl" passes, "chart.WRL" and "my.chart.wrl"
 // do not.

@@ -7,13 +7,11 @@
 #include "base/Helpers.h"
 #include "base/SettingsStore.h"
 #include "base/UserPrompt.h"
-#include "charts/ChartBuilder.h"
 #include "data/DataCollection.h"
 #include "definition/ChartCatalog.h"
-#include "wizard/ChartPipeline.h"
+#include "definition/VrdFile.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFiles.h"
 
 namespace plotvane {
@@ -34,8 +32,6 @@ constexpr std::array<std::string_view, kStepCount> kStepTitles{
     "Step 5 : Sample display",
     "Step 6 : Finished!",
 };
-
-constexpr const char* kManualWorldPath = "MANUAL-WRL";
 
 bool EndsWithSeparator(const std::string& path) {
     return !path.empty() && (path.back() == '/' || path.back() == '\\');
@@ -70,41 +66,50 @@ bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt) {
     return false;
 }
 
-WizardFlow::WizardFlow(ProgramContext& context) : context_(context) {
-    folderLabels_[0] = context_.options.DefaultDirectory();
-    folderLabels_[1] = context_.options.SaveDirectory();
-    folderLabels_[2] = context_.options.SaveDirectory();
-    folderLabels_[3] = context_.options.ChartOutputDirectory();
+WizardFlow::WizardFlow(ProgramContext& program)
+    : program_(program),
+      import_(session_, program),
+      chartType_(session_, program.prompt),
+      series_(session_, program.prompt),
+      attributes_(session_),
+      threshold_(session_) {
+    folderLabels_[0] = program_.options.DefaultDirectory();
+    folderLabels_[1] = program_.options.SaveDirectory();
+    folderLabels_[2] = program_.options.SaveDirectory();
+    folderLabels_[3] = program_.options.ChartOutputDirectory();
 }
 
 // ---- Beginning a chart ----
+
+void WizardFlow::BeginChart(bool isNew) {
+    session_ = ChartSession(NewChartDefinition(program_.options), isNew);
+    import_.Clear();
+    series_.Clear();
+    threshold_.Clear();
+    chartType_.InitChartTypes(program_.options.DefaultChart());
+    chartType_.InitSubChartTypes();
+}
 
 void WizardFlow::InitWizard(bool isNew) {
     finishAllowed_ = false;
     // Only a chart begun by a step button from a chart window closes on Cancel; a chart begun
     // afterwards by New or Open starts over as usual.
     exitDirectlyOnCancel_ = false;
-    context_.definition.reset();
-    context_.definition = std::make_unique<WizardDriver>(context_);
-    context_.definition->SetIsNewDocument(isNew);
-    context_.definition->ResetWizard();
+    isWizardActive_ = true;
+    BeginChart(isNew);
     nameBoxes_ = {};
-    dataFileViewText_.clear();
-    columnBreakText_.clear();
-    grids_ = {};
     recordedWRLFileName_.clear();
     previewError_.clear();
     SetStep(0, StepDirection::None);
 }
 
 void WizardFlow::InitWizardCmdLine(const std::string& dataPath, const std::string& definitionPath,
-                                   bool isNew) {
+                                   bool isNew, const std::string& knownDataPath) {
     InitWizard(isNew);
-    context_.definition->ResetWizard();
     if (!dataPath.empty()) {
         nameBoxes_[0] = FileNameOf(dataPath);
         folderLabels_[0] = FolderOf(dataPath);
-        FileExist(dataPath, true, context_.prompt);
+        FileExist(dataPath, true, program_.prompt);
     }
     if (definitionPath.empty()) {
         return;
@@ -112,32 +117,32 @@ void WizardFlow::InitWizardCmdLine(const std::string& dataPath, const std::strin
     nameBoxes_[1] = FileNameOf(definitionPath);
     folderLabels_[1] = FolderOf(definitionPath);
     std::string checked = definitionPath;
-    if (IsValidVRDFile(checked, false, true, context_.prompt) && dataPath.empty()) {
-        const std::string recent = context_.settings.Get(kAppName, "MRU", definitionPath, "");
-        if (!recent.empty()) {
-            nameBoxes_[0] = FileNameOf(recent);
-            folderLabels_[0] = FolderOf(recent);
+    if (IsValidVRDFile(checked, false, true, program_.prompt) && dataPath.empty()) {
+        const std::string known =
+            knownDataPath.empty() ? DataFileOf(definitionPath, program_.settings) : knownDataPath;
+        if (!known.empty()) {
+            nameBoxes_[0] = FileNameOf(known);
+            folderLabels_[0] = FolderOf(known);
         }
     }
 }
 
-bool WizardFlow::BeginFromChartWindow(const std::string& dataPath,
-                                      const std::string& definitionPath) {
-    if (dataPath == kManualWorldPath) {
-        context_.prompt.Notify(
+bool WizardFlow::BeginFromChartWindow(const ActiveChart& chart) {
+    if (chart.openedByHand) {
+        program_.prompt.Notify(
             "The active window is a VRML file that was manually opened.  The wizard cannot work "
             "with this file.");
         return false;
     }
-    if (dataPath.empty() && definitionPath.empty()) {
-        context_.prompt.Notify("There is currently no active chart.");
+    if (chart.dataPath.empty() && chart.definitionPath.empty()) {
+        program_.prompt.Notify("There is currently no active chart.");
         return false;
     }
     InitWizard(false);
-    nameBoxes_[0] = FileNameOf(dataPath);
-    folderLabels_[0] = FolderOf(dataPath);
-    nameBoxes_[1] = FileNameOf(definitionPath);
-    folderLabels_[1] = FolderOf(definitionPath);
+    nameBoxes_[0] = FileNameOf(chart.dataPath);
+    folderLabels_[0] = FolderOf(chart.dataPath);
+    nameBoxes_[1] = FileNameOf(chart.definitionPath);
+    folderLabels_[1] = FolderOf(chart.definitionPath);
     exitDirectlyOnCancel_ = true;
     return true;
 }
@@ -154,7 +159,7 @@ bool WizardFlow::SetStep(int step, StepDirection direction) {
 
 void WizardFlow::ShowStep(int step) {
     curStep_ = step;
-    context_.definition->SetWizardStep(step);
+    chartType_.SetOnOptionStep(step == kChartOptionStep);
     if (step >= 1 && step <= 10) {
         focus_ = FlowFocus::Next;
     } else if (step == kFinishStep) {
@@ -169,33 +174,39 @@ void WizardFlow::ShowStep(int step) {
 // (keeping its series), a chart begun from a definition file only when the step was reached
 // by a redirect out of the data-parsing step, then with its series synchronised again.
 bool WizardFlow::LoadForStep(StepDirection direction) {
-    WizardDriver& d = *context_.definition;
-    if (d.IsNewDocument()) {
-        return LoadDataFromFile(context_, d.DataFileName(), false);
+    if (session_.IsNewChart()) {
+        return session_.LoadData(program_, false);
     }
     if (direction == StepDirection::None) {
-        return LoadDataFromFile(context_, d.DataFileName(), true);
+        return session_.LoadData(program_, true);
     }
     return true;
 }
 
-void WizardFlow::RefillGrid(int k) {
-    grids_.at(static_cast<std::size_t>(k)) =
-        PopulateDataGrid(context_.primary, context_.definition->ChartOrientation(),
-                         context_.options.NumLinesToImport());
+std::string WizardFlow::PreviewPath() const {
+    return program_.options.WorkingDirectory() + "Preview.wrl";
 }
 
-std::string WizardFlow::PreviewPath() const {
-    return context_.options.WorkingDirectory() + "Preview.wrl";
+FinishRequest WizardFlow::RequestFor(std::string definitionPath, std::string worldPath) {
+    return {std::move(definitionPath), std::move(worldPath), program_.GridPreferencesNow()};
 }
 
 bool WizardFlow::BuildPreview() {
-    return BuildChartWorld(context_, writePreview_ ? PreviewPath() : std::string(), previewError_);
+    previewError_.clear();
+    if (!writePreview_) {
+        return true;
+    }
+    const FinishResult result = FinishChart(session_, RequestFor({}, PreviewPath()));
+    for (const std::string& notice : result.notices) {
+        program_.prompt.Notify(notice, MsgIcon::Exclamation);
+    }
+    previewError_ = result.error;
+    return result.Ok();
 }
 
 bool WizardFlow::EnterStep(int step, StepDirection direction) {
-    WizardDriver& d = *context_.definition;
-    ImportSettings& import = d.Import();
+    ChartDefinition& d = session_.Definition();
+    ImportSettings& import = d.import;
     const bool forward = direction == StepDirection::Forward;
     const bool back = direction == StepDirection::Back;
 
@@ -203,52 +214,51 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
         case 1:
             if (forward) {
                 const std::string dataPath = JoinFolder(folderLabels_[0], nameBoxes_[0]);
-                if (!FileExist(dataPath, true, context_.prompt)) {
+                if (!FileExist(dataPath, true, program_.prompt)) {
                     focus_ = FlowFocus::NameBox0;
                     return false;
                 }
-                d.SetDataFileName(dataPath);
-                // The stem of the data file's name: a folder typed into the name box, dots and
-                // all, is no part of it.
-                const std::string stem = StemOf(FileNameOf(nameBoxes_[0]));
-                if (d.IsNewDocument()) {
-                    d.SetVRDFileName(context_.options.SaveDirectory() + stem + ".vrd");
+                d.dataFileName = dataPath;
+                // The data file's name: a folder typed into the name box is no part of it.
+                const std::string name = ChartNameOf(nameBoxes_[0]);
+                if (session_.IsNewChart()) {
+                    d.vrdFileName = program_.options.SaveDirectory() + name + ".vrd";
                 } else {
                     std::string definitionPath = JoinFolder(folderLabels_[1], nameBoxes_[1]);
-                    if (!IsValidVRDFile(definitionPath, false, true, context_.prompt)) {
+                    if (!IsValidVRDFile(definitionPath, false, true, program_.prompt)) {
                         focus_ = FlowFocus::NameBox1;
                         return false;
                     }
-                    d.SetVRDFileName(definitionPath);
-                    d.SetWRLFileName("");
-                    ImportVRDFile(context_, definitionPath);
-                    recordedWRLFileName_ = d.WRLFileName();
+                    d.vrdFileName = definitionPath;
+                    d.wrlFileName.clear();
+                    ImportVRDFile(session_, program_, definitionPath);
+                    series_.Clear();
+                    recordedWRLFileName_ = d.wrlFileName;
                 }
-                d.SetWRLFileName(context_.options.ChartOutputDirectory() + stem + ".wrl");
-                dataFileViewText_ =
-                    DisplayDataFile(d.DataFileName(), context_.options.NumLinesToImport());
+                d.wrlFileName = program_.options.ChartOutputDirectory() + name + ".wrl";
+                import_.ShowDataFile();
             }
             break;
         case 2:
-            if (!CheckImportRows(import, context_.prompt)) {
+            if (!CheckImportRows(import, program_.prompt)) {
                 SetStep(1, StepDirection::Back);
                 return false;
             }
-            if (import.delimited && forward) {
+            if (import.Delimited() && forward) {
                 return SetStep(3, StepDirection::None);
             }
-            if (import.delimited) {
+            if (import.Delimited()) {
                 return SetStep(1, StepDirection::Back);
             }
-            columnBreakText_ = dataFileViewText_;
+            import_.ShowColumnBreaks();
             break;
         case 3:
-            if (!import.delimited) {
+            if (!import.Delimited()) {
                 if (back) {
                     return SetStep(2, StepDirection::Back);
                 }
                 if (import.columnBreaks.empty()) {
-                    context_.prompt.Notify(
+                    program_.prompt.Notify(
                         "You must define at least one column break in the data file");
                     return false;
                 }
@@ -257,31 +267,31 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             if (!back && !LoadForStep(direction)) {
                 return false;
             }
-            RefillGrid(0);
+            import_.RefillGrid(0);
             break;
         case 4:
             if (!back) {
                 if (!LoadForStep(direction)) {
                     return false;
                 }
-                RefillGrid(1);
+                import_.RefillGrid(1);
             }
             break;
         case 5:
             if (forward) {
-                if (orientationChanged_ && (!d.IsNewDocument() || highestStep_ > 4)) {
-                    const MsgAnswer answer = context_.prompt.ShowMessage(
+                if (orientationChanged_ && (!session_.IsNewChart() || highestStep_ > 4)) {
+                    const MsgAnswer answer = program_.prompt.ShowMessage(
                         "WARNING: Previously selected chart attributes may no longer be correct "
                         "(e.g. legends, transparancy, glow, colors, etc.)",
                         kAppTitle, MsgIcon::Exclamation, MsgButtons::OkCancel);
                     if (answer == MsgAnswer::Cancel) {
-                        TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);
+                        import_.TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);
                         orientationChanged_ = false;
                         return false;
                     }
                 }
                 orientationChanged_ = false;
-                if (!d.CheckRowColumnCountCorrectness()) {
+                if (!chartType_.CheckRowColumnCountCorrectness()) {
                     SetStep(4, StepDirection::Back);
                     return false;
                 }
@@ -291,24 +301,24 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             break;
         case 6:
             if (forward) {
-                if (!jumpRunning_ && !d.AcceptTooManyRows()) {
+                if (!jumpRunning_ && !chartType_.AcceptTooManyRows()) {
                     return false;
                 }
-                d.InitSubChartTypes();
+                chartType_.InitSubChartTypes();
             } else if (back) {
-                d.SetSeriesAttributes();
+                series_.SetSeriesAttributes();
             }
             break;
         case 7:
             if (forward) {
-                d.DisableControlsByChartType();
-                d.InitSeriesList();
+                attributes_.DisableControlsByChartType();
+                series_.InitSeriesList();
             }
             break;
         case 8:
             if (forward) {
-                d.InitMarkerList();
-                d.SetSeriesAttributes();
+                series_.InitMarkerList();
+                series_.SetSeriesAttributes();
             }
             if (d.CurChartType() == kPieChart) {
                 return forward ? SetStep(9, StepDirection::Forward)
@@ -316,7 +326,8 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             }
             break;
         case 9:
-            PrepareChart(context_);
+            ScaleChartData(session_);
+            threshold_.Refresh();
             break;
         case 10:
             if (back) {
@@ -325,10 +336,10 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
             BuildPreview();
             break;
         case 11:
-            nameBoxes_[2] = FileNameOf(d.VRDFileName());
-            folderLabels_[2] = FolderOf(d.VRDFileName());
-            nameBoxes_[3] = FileNameOf(d.WRLFileName());
-            folderLabels_[3] = FolderOf(d.WRLFileName());
+            nameBoxes_[2] = FileNameOf(d.vrdFileName);
+            folderLabels_[2] = FolderOf(d.vrdFileName);
+            nameBoxes_[3] = FileNameOf(d.wrlFileName);
+            folderLabels_[3] = FolderOf(d.wrlFileName);
             finishAllowed_ = true;
             break;
         default:
@@ -366,11 +377,7 @@ bool WizardFlow::ToolbarSetStep(int step) {
 
 bool WizardFlow::Cancel() {
     if (curStep_ > 0 && !exitDirectlyOnCancel_) {
-        const bool isNew = context_.definition->IsNewDocument();
-        context_.definition.reset();
-        context_.definition = std::make_unique<WizardDriver>(context_);
-        context_.definition->SetIsNewDocument(isNew);
-        context_.definition->ResetWizard();
+        BeginChart(session_.IsNewChart());
         nameBoxes_ = {};
         SetStep(0, StepDirection::None);
         return false;
@@ -382,39 +389,44 @@ bool WizardFlow::Finish() {
     if (!finishAllowed_) {
         return false;
     }
-    WizardDriver& d = *context_.definition;
+    ChartDefinition& d = session_.Definition();
     std::string definitionPath = JoinFolder(folderLabels_[2], nameBoxes_[2]);
-    if (!IsValidVRDFile(definitionPath, true, false, context_.prompt)) {
+    if (!IsValidVRDFile(definitionPath, true, false, program_.prompt)) {
         focus_ = FlowFocus::NameBox2;
         return false;
     }
-    d.SetVRDFileName(definitionPath);
+    d.vrdFileName = definitionPath;
     std::string worldPath = JoinFolder(folderLabels_[3], nameBoxes_[3]);
     if (!IsWRLFile(nameBoxes_[3])) {
-        if (!context_.prompt.AskYesNo("The file " + worldPath +
+        if (!program_.prompt.AskYesNo("The file " + worldPath +
                                       " must have a wrl extension.  Do you want to update it?")) {
             return false;
         }
         nameBoxes_[3] = AssignWRLExtension(nameBoxes_[3]);
         worldPath = JoinFolder(folderLabels_[3], nameBoxes_[3]);
     }
-    if (FileExist(worldPath, false, context_.prompt) &&
-        !context_.prompt.AskYesNo("The file " + worldPath +
+    if (FileExist(worldPath, false, program_.prompt) &&
+        !program_.prompt.AskYesNo("The file " + worldPath +
                                   " already exists.  Do you want to overwrite it?")) {
         focus_ = FlowFocus::NameBox3;
         return false;
     }
-    d.SetWRLFileName(worldPath);
-    if (!ExportVRDFile(context_, definitionPath)) {
-        context_.prompt.Notify("Could not write to the definition file " + definitionPath);
-        return false;
+    d.wrlFileName = worldPath;
+    const FinishResult result = FinishChart(session_, RequestFor(definitionPath, worldPath));
+    if (result.definitionWritten) {
+        RecordDataFile(program_.settings, definitionPath, d.dataFileName);
     }
-    if (std::string error; !WriteChartWorld(context_, worldPath, error)) {
-        context_.prompt.Notify("Could not write to the chart file " + worldPath);
+    if (!result.Ok()) {
+        const std::string& file =
+            result.failed == FinishFailure::Definition ? definitionPath : worldPath;
+        program_.prompt.Notify((result.failed == FinishFailure::Definition
+                                    ? "Could not write to the definition file "
+                                    : "Could not write to the chart file ") +
+                               file + "\r\n\r\n" + result.error);
         return false;
     }
     finishAllowed_ = false;
-    d.SetIsWizardActive(false);
+    isWizardActive_ = false;
     return true;
 }
 
@@ -448,22 +460,22 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
     if (k < 0 || k > 3 || chosen.empty()) {
         return false;
     }
-    WizardDriver& d = *context_.definition;
+    ChartDefinition& d = session_.Definition();
     std::string path = chosen;
     switch (k) {
         case 0:
-            if (!FileExist(path, true, context_.prompt) || !ApplyDataFileChoice(context_, path)) {
+            if (!FileExist(path, true, program_.prompt) ||
+                !ApplyDataFileChoice(session_, program_, path)) {
                 return false;
             }
             break;
         case 1: {
-            if (!IsValidVRDFile(path, false, true, context_.prompt)) {
+            if (!IsValidVRDFile(path, false, true, program_.prompt)) {
                 return false;
             }
-            d.SetVRDFileName(path);
-            d.SetWRLFileName(context_.options.ChartOutputDirectory() + StemOf(FileNameOf(path)) +
-                             ".wrl");
-            const std::string dataPath = context_.settings.Get(kAppName, "DataFile", path, "");
+            d.vrdFileName = path;
+            d.wrlFileName = program_.options.ChartOutputDirectory() + ChartNameOf(path) + ".wrl";
+            const std::string dataPath = DataFileOf(path, program_.settings);
             if (!dataPath.empty()) {
                 folderLabels_[0] = FolderOf(dataPath);
                 nameBoxes_[0] = FileNameOf(dataPath);
@@ -476,9 +488,9 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
                 path += k == 2 ? ".vrd" : ".wrl";
             }
             if (k == 2) {
-                d.SetVRDFileName(path);
+                d.vrdFileName = path;
             } else {
-                d.SetWRLFileName(path);
+                d.wrlFileName = path;
             }
             break;
         default:
@@ -496,84 +508,18 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
 
 // ---- Handlers ----
 
-void WizardFlow::RefreshDataFileView() {
-    WizardDriver& d = *context_.definition;
-    if (!d.DataFileName().empty()) {
-        dataFileViewText_ = DisplayDataFile(d.DataFileName(), context_.options.NumLinesToImport());
-    }
-}
-
-bool WizardFlow::ReloadDelimiterPreview() {
-    if (!LoadDataFromFile(context_, context_.definition->DataFileName(), false)) {
-        return false;
-    }
-    RefillGrid(0);
-    return true;
-}
-
-void WizardFlow::TickOtherDelimiter(bool on) {
-    ImportSettings& import = context_.definition->Import();
-    import.delimiters[4] = on;
-    if (!on) {
-        import.otherDelimiter.clear();
-    }
-}
-
-namespace {
-
-// The names of the series of `data`: its column names (orientation 1) or row names (0).
-std::vector<std::string> SeriesNamesOf(DataCollection& data, int orientation) {
-    std::vector<std::string> names;
-    const int count = orientation == 1 ? data.ColumnCount() : data.RowCount();
-    for (int i = 1; i <= count; ++i) {
-        if (orientation == 1) {
-            data.SetColumn(i);
-            names.push_back(data.ColumnName());
-        } else {
-            data.SetRow(i);
-            names.push_back(data.RowName());
-        }
-    }
-    data.SetRow(1);
-    data.SetColumn(1);
-    return names;
-}
-
-}  // namespace
-
 void WizardFlow::PickOrientation(int orientation) {
     if ((orientation != 0 && orientation != 1) ||
-        orientation == context_.definition->ChartOrientation()) {
+        orientation == session_.Definition().ChartOrientation()) {
         return;
     }
     orientationChanged_ = true;
-    TurnOrientation(orientation);
-}
-
-void WizardFlow::TurnOrientation(int orientation) {
-    WizardDriver& d = *context_.definition;
-    // The series records were named after the series of the other orientation when the data
-    // was loaded; a name the user has not changed follows the turn, so that the definition file
-    // does not later rename the rows after the columns (or the other way round).
-    const std::vector<std::string> before = SeriesNamesOf(context_.primary, d.ChartOrientation());
-    d.SetChartOrientation(orientation);
-    const std::vector<std::string> after = SeriesNamesOf(context_.primary, orientation);
-    if (d.SeriesEntryCount() > 0) {
-        d.SetSeriesEntryCount(static_cast<int>(after.size()));
-        for (int i = 1; i <= d.SeriesEntryCount(); ++i) {
-            std::string& name = d.SeriesEntry(i).name;
-            const auto at = static_cast<std::size_t>(i - 1);
-            if (name.empty() || at >= before.size() || name == before[at]) {
-                name = after[at];
-            }
-        }
-    }
-    RefillGrid(1);
+    import_.TurnOrientation(orientation);
 }
 
 std::string WizardFlow::WindowTitle() const {
     if (curStep_ == 0) {
-        return std::string("Plotvane - ") + (context_.definition->IsNewDocument()
+        return std::string("Plotvane - ") + (session_.IsNewChart()
                                                  ? "Step 1 : Select Data File"
                                                  : "Step 1 : Select Chart Definition File");
     }

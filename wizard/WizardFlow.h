@@ -1,17 +1,25 @@
 // The wizard's step logic without its window: what entering each step does, the checks between
 // the steps, Cancel, the step-button jump and Finish.
 //
-// The wizard window shows the panel of CurStep() and forwards its clicks here; the command-line
-// tool drives the same logic with no window at all. The name boxes and folder labels of the file
-// panels (0 data file, 1 definition file to read, 2 definition file to write, 3 world file to
-// write) live here; everything the user chooses about the chart lives in the chart definition.
+// The flow owns the chart being made (its ChartSession) and the state of the step panels over
+// it: the data steps' panel, the chart type panel, the series and rows panel, the attributes
+// panel and the threshold, and here the file panels (the name boxes and folder labels: 0 data
+// file, 1 definition file to read, 2 definition file to write, 3 world file to write). The wizard
+// window shows the panel of CurStep() and hands its clicks to the flow and its panels; the
+// command-line tool drives the same logic with no window at all.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "wizard/ImportPipeline.h"
+#include "wizard/AttributesPanel.h"
+#include "wizard/ChartPipeline.h"
+#include "wizard/ChartSession.h"
+#include "wizard/ChartTypePanel.h"
+#include "wizard/ImportPanel.h"
+#include "wizard/SeriesPanel.h"
+#include "wizard/ThresholdPanel.h"
 
 namespace plotvane {
 
@@ -54,25 +62,35 @@ std::string_view StepTitle(int step);
 // path ending in a folder separator, a path with "*" and a missing file.
 bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt);
 
+// The chart shown in the active chart window, as the window hosting the wizard knows it.
+struct ActiveChart {
+    std::string dataPath;
+    std::string definitionPath;
+    bool openedByHand = false;  // a world file opened by hand, without a chart behind it
+};
+
 class WizardFlow {
   public:
     // Loading the window: the folder labels from the preference folders.
-    explicit WizardFlow(ProgramContext& context);
+    explicit WizardFlow(ProgramContext& program);
 
     WizardFlow(const WizardFlow&) = delete;
     WizardFlow& operator=(const WizardFlow&) = delete;
 
     // ---- Beginning a chart ----
 
-    // A fresh chart definition, new (true) or from a definition file; step 0.
+    // A fresh chart, new (true) or from a definition file, with the chart defaults of the
+    // preferences; step 0.
     void InitWizard(bool isNew);
-    // Begins a chart with the files named on the command line.
+    // Begins a chart with the files named on the command line. A definition file named alone
+    // finds its data file in `knownDataPath` (what the host recorded for it), else in
+    // DataFileOf.
     void InitWizardCmdLine(const std::string& dataPath, const std::string& definitionPath,
-                           bool isNew);
+                           bool isNew, const std::string& knownDataPath = {});
     // A step button pressed while the wizard is not active: begins the chart shown in the active
-    // chart window (its data and definition paths). False, after the message, for a world opened
-    // by hand ("MANUAL-WRL") or when there is no active chart.
-    bool BeginFromChartWindow(const std::string& dataPath, const std::string& definitionPath);
+    // chart window. False, after the message, for a world opened by hand or when there is no
+    // active chart.
+    bool BeginFromChartWindow(const ActiveChart& chart);
 
     // ---- Moving between steps ----
 
@@ -89,8 +107,9 @@ class WizardFlow {
     // step button began the wizard, true to say the window closes.
     bool Cancel();
 
-    // Finish on step 11: writes the definition file and the world. False when it stopped (a
-    // refused name, a No, or a failed write after its message).
+    // Finish on step 11: the names checked (with their questions), then the definition file and
+    // the world written by FinishChart, and the data file recorded for the definition. False
+    // when it stopped (a refused name, a No, or a failed write after its message).
     bool Finish();
 
     // ---- The "Browse" buttons (0 data file, 1 definition file to read, 2 definition file to
@@ -102,21 +121,29 @@ class WizardFlow {
     // (after its message); the boxes then stay as they were.
     bool ChooseFile(int k, const std::string& chosen);
 
-    // ---- Handlers of the step panels ----
-
-    // The start row went down: the data file view shows the file's first lines again.
-    void RefreshDataFileView();
-    // A delimiter, the consecutive-delimiter check, the Other box or the text qualifier changed
-    // on the delimiter step: reloads the file and, when that succeeds, refills grid 0.
-    bool ReloadDelimiterPreview();
-    // "&Other:" ticked or cleared; clearing empties the Other box.
-    void TickOtherDelimiter(bool on);
-
     // "Col&umns" (1) or "&Rows" (0) picked on the data preview step.
     void PickOrientation(int orientation);
 
+    // ---- The chart and the panels ----
+
+    ChartSession& Session() { return session_; }
+    const ChartSession& Session() const { return session_; }
+    ImportPanel& Import() { return import_; }
+    const ImportPanel& Import() const { return import_; }
+    ChartTypePanel& ChartType() { return chartType_; }
+    const ChartTypePanel& ChartType() const { return chartType_; }
+    SeriesPanel& Series() { return series_; }
+    const SeriesPanel& Series() const { return series_; }
+    AttributesPanel& Attributes() { return attributes_; }
+    const AttributesPanel& Attributes() const { return attributes_; }
+    ThresholdPanel& Threshold() { return threshold_; }
+    const ThresholdPanel& Threshold() const { return threshold_; }
+
     // ---- State ----
 
+    // True from InitWizard until Finish writes the chart.
+    bool IsWizardActive() const { return isWizardActive_; }
+    void SetIsWizardActive(bool active) { isWizardActive_ = active; }
     int CurStep() const { return curStep_; }
     int HighestStep() const { return highestStep_; }
     bool FinishAllowed() const { return finishAllowed_; }
@@ -136,31 +163,36 @@ class WizardFlow {
         return folderLabels_.at(static_cast<std::size_t>(k));
     }
 
-    // What the panels show.
-    const std::string& DataFileViewText() const { return dataFileViewText_; }
-    const std::string& ColumnBreakText() const { return columnBreakText_; }
-    const DataGrid& Grid(int k) const { return grids_.at(static_cast<std::size_t>(k)); }
-
     // The world file name the definition file recorded, as read on step 1 of a chart begun
     // from a definition file; step 1 itself proposes a name made from the data file.
     const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
 
-    // The preview world: written on entering step 10 unless switched off (the chart is then
-    // only built). PreviewError says why the last preview could not be written, or "".
+    // The preview world: written on entering step 10 unless switched off (a caller that writes
+    // the world itself at the end). PreviewError says why the last preview could not be
+    // written, or "".
     void SetWritePreview(bool on) { writePreview_ = on; }
     std::string PreviewPath() const;
     const std::string& PreviewError() const { return previewError_; }
 
+    // What Finish and the preview write the world with.
+    FinishRequest RequestFor(std::string definitionPath, std::string worldPath);
+
   private:
+    // A fresh chart of the given kind; the panels start over.
+    void BeginChart(bool isNew);
     bool EnterStep(int step, StepDirection direction);
     void ShowStep(int step);
     bool LoadForStep(StepDirection direction);
-    void RefillGrid(int k);
     bool BuildPreview();
-    // Sets the orientation, lets the series names follow it and refills grid 1.
-    void TurnOrientation(int orientation);
 
-    ProgramContext& context_;
+    ProgramContext& program_;
+    ChartSession session_;
+    ImportPanel import_;
+    ChartTypePanel chartType_;
+    SeriesPanel series_;
+    AttributesPanel attributes_;
+    ThresholdPanel threshold_;
+    bool isWizardActive_ = false;
     int curStep_ = 0;
     int highestStep_ = 0;
     bool finishAllowed_ = false;
@@ -172,9 +204,6 @@ class WizardFlow {
 
     std::array<std::string, 4> nameBoxes_;
     std::array<std::string, 4> folderLabels_;
-    std::string dataFileViewText_;
-    std::string columnBreakText_;
-    std::array<DataGrid, 2> grids_;
     std::string recordedWRLFileName_;
     std::string previewError_;
 };

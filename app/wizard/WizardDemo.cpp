@@ -25,7 +25,6 @@
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace {
 
@@ -86,22 +85,22 @@ int main(int argc, char** argv) {
             wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile1"))->click();
         }
         wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
-        ImportSettings& import = context.definition->Import();
+        ImportSettings& import = wizard->Flow().Session().Definition().import;
         if (step >= 1) {
             wizard->SetStep(1, StepDirection::Forward);
         }
-        RowBoxText(import, RowBox::FirstHeading) = "001";
-        RowBoxText(import, RowBox::LastHeading) = "001";
-        RowBoxText(import, RowBox::StartRow) = "002";
+        import.headingFirst = 1;
+        import.headingLast = 1;
+        import.startRow = 2;
         if (fixedWidth) {
             import.columnBreaks = {8, 16, 24};
         }
         for (int s = 2; s <= step && wizard->CurStep() < std::max(step, 7); ++s) {
             if (wizard->CurStep() == 5) {
-                context.definition->SetCurChartType(chartType);
+                wizard->Flow().ChartType().Choose(chartType);
             }
             if (wizard->CurStep() == 6 && chartType == 4) {
-                context.definition->SetCurSubChartType(2);  // "Column Color"
+                wizard->Flow().ChartType().ChooseOption(2);  // "Column Color"
             }
             if (!wizard->SetStep(wizard->CurStep() + 1, StepDirection::Forward)) {
                 break;

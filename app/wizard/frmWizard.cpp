@@ -36,7 +36,6 @@
 #include "definition/ChartCatalog.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitWizardResources() {
@@ -110,6 +109,11 @@ void NameScrollBars(QWidget& control, const QString& what) {
     if (auto* down = control.findChild<QWidget*>(QStringLiteral("VScroll1"))) {
         down->setAccessibleName(QStringLiteral("Scroll down %1").arg(what));
     }
+}
+
+// The text qualifier list's entries, in the order of TextQualifier.
+TextQualifier QualifierAt(int index) {
+    return static_cast<TextQualifier>(std::clamp(index, 0, 2));
 }
 
 QString DefaultFileDialog(QWidget* parent, const BrowseRequest& request) {
@@ -335,7 +339,8 @@ QWidget* frmWizard::BuildDataParsing() {
     for (QRadioButton* option : {optDelimited_, optFixedWidth_}) {
         connect(option, &QRadioButton::clicked, this, [this] {
             if (!manualSetFlag_) {
-                context_.definition->Import().delimited = optDelimited_->isChecked();
+                Chart().import.layout =
+                    optDelimited_->isChecked() ? FileLayout::Delimited : FileLayout::FixedWidth;
             }
         });
     }
@@ -378,7 +383,7 @@ QWidget* frmWizard::BuildDataParsing() {
     importLayout->setColumnStretch(2, 1);
     connect(chkSplitData_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->Import().splitData = on;
+            Chart().import.splitData = on;
         }
     });
 
@@ -457,7 +462,7 @@ QWidget* frmWizard::BuildTokenSelection() {
         if (d < 4) {
             connect(check, &QCheckBox::clicked, this, [this, d](bool on) {
                 if (!manualSetFlag_) {
-                    context_.definition->Import().delimiters[static_cast<std::size_t>(d)] = on;
+                    Chart().import.delimiters.Set(static_cast<Delimiter>(d), on);
                     OnDelimiterChanged();
                 }
             });
@@ -476,7 +481,7 @@ QWidget* frmWizard::BuildTokenSelection() {
     grid->addLayout(otherRow, 1, 1, 1, 2);
     connect(txtOther_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!manualSetFlag_) {
-            context_.definition->Import().otherDelimiter = text.toStdString();
+            Chart().import.otherDelimiter = text.toStdString();
             OnDelimiterChanged();
         }
     });
@@ -488,7 +493,7 @@ QWidget* frmWizard::BuildTokenSelection() {
          QStringLiteral("Treat consecutive delimiters as one"));
     connect(chkConsecutive_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->Import().consecutiveDelimiters = on;
+            Chart().import.consecutiveDelimiters = on;
             OnDelimiterChanged();
         }
     });
@@ -497,7 +502,7 @@ QWidget* frmWizard::BuildTokenSelection() {
     cboQualifier_->addItems({QStringLiteral("{none}"), QStringLiteral("'"), QStringLiteral("\"")});
     connect(cboQualifier_, &QComboBox::activated, this, [this](int index) {
         if (!manualSetFlag_) {
-            context_.definition->Import().textQualifier = index;
+            Chart().import.qualifier = QualifierAt(index);
             OnDelimiterChanged();
         }
     });
@@ -693,9 +698,10 @@ void frmWizard::ShowBegun() {
 }
 
 void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& definitionPath,
-                                  bool isNew) {
+                                  bool isNew, const QString& knownDataPath) {
     InitWizard(isNew);
-    flow_.InitWizardCmdLine(dataPath.toStdString(), definitionPath.toStdString(), isNew);
+    flow_.InitWizardCmdLine(dataPath.toStdString(), definitionPath.toStdString(), isNew,
+                            knownDataPath.toStdString());
     ShowAll();
 }
 
@@ -751,7 +757,7 @@ void frmWizard::OnFinish() {
         ApplyFocus();
         return;
     }
-    WizardDriver& d = *context_.definition;
+    const ChartDefinition& d = Chart();
     active_ = false;
     if (subWindow_ != nullptr) {
         subWindow_->hide();
@@ -759,14 +765,12 @@ void frmWizard::OnFinish() {
         hide();
     }
     QCoreApplication::processEvents();
-    host_.AddNewView(d.WRLFileName(), d.DataFileName(), d.VRDFileName());
+    host_.AddNewView(d.wrlFileName, d.dataFileName, d.vrdFileName);
     host_.WizardActiveChanged(false);
 }
 
 void frmWizard::Unload() {
-    if (context_.definition) {
-        context_.definition->SetIsWizardActive(false);
-    }
+    flow_.SetIsWizardActive(false);
     const bool wasActive = active_;
     active_ = false;
     if (subWindow_ != nullptr) {
@@ -813,7 +817,7 @@ void frmWizard::ShowAll() {
 
 void frmWizard::ShowStepPanel() {
     const int step = flow_.CurStep();
-    const bool isNew = context_.definition ? context_.definition->IsNewDocument() : true;
+    const bool isNew = flow_.Session().IsNewChart();
     panels_->setCurrentIndex(step);
     for (int s = 0; s < kStepCount; ++s) {
         panel_[static_cast<std::size_t>(s)]->setEnabled(s == step);
@@ -826,7 +830,7 @@ void frmWizard::ShowStepPanel() {
 }
 
 void frmWizard::ShowIntroduction() {
-    const bool isNew = context_.definition->IsNewDocument();
+    const bool isNew = flow_.Session().IsNewChart();
     fraDefinition_->setVisible(!isNew);
     dataFrameGap_->setVisible(isNew);
     stepSentence_[0]->setText(isNew ? QStringLiteral("Select the data file to import")
@@ -838,34 +842,32 @@ void frmWizard::ShowIntroduction() {
 }
 
 void frmWizard::ShowDataParsing() {
-    const ImportSettings& import = context_.definition->Import();
-    optDelimited_->setChecked(import.delimited);
-    optFixedWidth_->setChecked(!import.delimited);
+    const ImportSettings& import = Chart().import;
+    optDelimited_->setChecked(import.Delimited());
+    optFixedWidth_->setChecked(!import.Delimited());
     chkSplitData_->setChecked(import.splitData);
     ShowRowBoxes();
-    const QString text = Text(flow_.DataFileViewText());
+    const QString text = Text(flow_.Import().DataFileViewText());
     if (txtFile_->Text() != text) {
         txtFile_->SetText(text);
     }
 }
 
 void frmWizard::ShowRowBoxes() {
-    const ImportSettings& import = context_.definition->Import();
+    const ImportSettings& import = Chart().import;
     for (int b = 0; b < 3; ++b) {
         rowBox_[static_cast<std::size_t>(b)]->SetRowText(
-            Text(RowBoxText(import, static_cast<RowBox>(b))));
+            Text(flow_.Import().RowBoxes().Text(import, static_cast<RowBox>(b))));
     }
-    txtFile_->SetImportDelimiters(RowBoxValue(import, RowBox::FirstHeading),
-                                  RowBoxValue(import, RowBox::LastHeading),
-                                  RowBoxValue(import, RowBox::StartRow));
+    txtFile_->SetImportDelimiters(import.headingFirst, import.headingLast, import.startRow);
 }
 
 void frmWizard::ShowColumnBreaks() {
-    const QString text = Text(flow_.ColumnBreakText());
+    const QString text = Text(flow_.Import().ColumnBreakText());
     if (txtFixedWidth_->Text() != text) {
         txtFixedWidth_->SetText(text);
     }
-    const std::vector<int>& breaks = context_.definition->Import().columnBreaks;
+    const std::vector<int>& breaks = Chart().import.columnBreaks;
     std::vector<int> shown;
     for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
         shown.push_back(txtFixedWidth_->ColumnDivider(i));
@@ -882,18 +884,18 @@ void frmWizard::ShowColumnBreaks() {
 }
 
 void frmWizard::ShowTokenSelection() {
-    const ImportSettings& import = context_.definition->Import();
+    const ImportSettings& import = Chart().import;
     for (int d = 0; d < 5; ++d) {
         chkDelimiter_[static_cast<std::size_t>(d)]->setChecked(
-            import.delimiters[static_cast<std::size_t>(d)]);
+            import.delimiters.Has(static_cast<Delimiter>(d)));
     }
-    txtOther_->setEnabled(import.delimiters[4]);
+    txtOther_->setEnabled(import.delimiters.Has(Delimiter::Other));
     if (txtOther_->text() != Text(import.otherDelimiter)) {
         txtOther_->setText(Text(import.otherDelimiter));
     }
     chkConsecutive_->setChecked(import.consecutiveDelimiters);
-    cboQualifier_->setCurrentIndex(std::clamp(import.textQualifier, 0, 2));
-    const DataGrid& grid = flow_.Grid(0);
+    cboQualifier_->setCurrentIndex(static_cast<int>(import.qualifier));
+    const DataGrid& grid = flow_.Import().Grid(0);
     if (gridModel_[0]->Grid().cells != grid.cells) {
         gridModel_[0]->SetGrid(grid);
         for (int c = 1; c < static_cast<int>(grid.columnWidths.size()); ++c) {
@@ -905,10 +907,10 @@ void frmWizard::ShowTokenSelection() {
 
 void frmWizard::ShowDataPreview() {
     HoldHandlers hold(manualSetFlag_);
-    const bool columns = context_.definition->ChartOrientation() == 1;
+    const bool columns = Chart().ChartOrientation() == 1;
     optColumns_->setChecked(columns);
     optRows_->setChecked(!columns);
-    const DataGrid& grid = flow_.Grid(1);
+    const DataGrid& grid = flow_.Import().Grid(1);
     if (gridModel_[1]->Grid().cells != grid.cells) {
         gridModel_[1]->SetGrid(grid);
         for (int c = 1; c < static_cast<int>(grid.columnWidths.size()); ++c) {
@@ -919,16 +921,16 @@ void frmWizard::ShowDataPreview() {
 }
 
 void frmWizard::ShowChartTypes() {
-    const WizardDriver& d = *context_.definition;
     for (int t = 0; t < kChartTypeCount; ++t) {
-        typeTile_[static_cast<std::size_t>(t)]->setChecked(t == d.CurChartType());
+        typeTile_[static_cast<std::size_t>(t)]->setChecked(t == Chart().CurChartType());
     }
-    lblTypeDescription_->setText(Text(d.ChartTypeDescriptionText()));
+    lblTypeDescription_->setText(Text(flow_.ChartType().TypeDescription()));
 }
 
 void frmWizard::ShowChartOptions() {
-    const WizardDriver& d = *context_.definition;
-    const std::array<std::vector<int>, 2> bands{d.UpperBandOptions(), d.LowerBandOptions()};
+    const ChartDefinition& d = Chart();
+    const ChartTypePanel& panel = flow_.ChartType();
+    const std::array<std::vector<int>, 2> bands{panel.UpperBandOptions(), panel.LowerBandOptions()};
     for (int band = 0; band < 2; ++band) {
         const std::vector<int>& options = bands[static_cast<std::size_t>(band)];
         lblBand_[static_cast<std::size_t>(band)]->setVisible(!options.empty());
@@ -955,7 +957,7 @@ void frmWizard::ShowChartOptions() {
             tile->setVisible(true);
         }
     }
-    lblOptionDescription_->setText(Text(d.ChartOptionDescriptionText()));
+    lblOptionDescription_->setText(Text(panel.OptionDescription()));
 }
 
 void frmWizard::ApplyFocus() {
@@ -1002,26 +1004,26 @@ void frmWizard::OnRowKey(int box, char32_t key, bool selected) {
     if (manualSetFlag_) {
         return;
     }
-    TypeRowBoxKey(context_.definition->Import(), static_cast<RowBox>(box), key, selected,
-                  context_.prompt);
+    flow_.Import().RowBoxes().TypeKey(Chart().import, static_cast<RowBox>(box), key, selected,
+                                      context_.prompt);
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
 
 void frmWizard::OnRowStep(int box, int steps) {
-    ImportSettings& import = context_.definition->Import();
+    ImportSettings& import = Chart().import;
     const auto which = static_cast<RowBox>(box);
-    const bool startRowLowered = SpinRowBox(import, which, RowBoxValue(import, which) + steps);
+    const bool startRowLowered = SpinRowBox(import, which, RowValue(import, which) + steps);
     HoldHandlers hold(manualSetFlag_);
     if (startRowLowered) {
-        flow_.RefreshDataFileView();
+        flow_.Import().RefreshDataFileView();
         ShowDataParsing();
     }
     ShowRowBoxes();
 }
 
 void frmWizard::OnRowLeft(int box) {
-    LeaveRowBox(context_.definition->Import(), static_cast<RowBox>(box));
+    flow_.Import().RowBoxes().Leave(Chart().import, static_cast<RowBox>(box));
     HoldHandlers hold(manualSetFlag_);
     ShowRowBoxes();
 }
@@ -1030,7 +1032,7 @@ void frmWizard::OnDelimiterChanged() {
     {
         BusyPointer busy;
         pumpClock_.restart();
-        flow_.ReloadDelimiterPreview();
+        flow_.Import().ReloadDelimiterPreview();
     }
     HoldHandlers hold(manualSetFlag_);
     ShowDataParsing();
@@ -1041,8 +1043,8 @@ void frmWizard::OnOtherTicked(bool on) {
     if (manualSetFlag_) {
         return;
     }
-    const bool hadCharacter = !context_.definition->Import().otherDelimiter.empty();
-    flow_.TickOtherDelimiter(on);
+    const bool hadCharacter = !Chart().import.otherDelimiter.empty();
+    flow_.Import().TickOtherDelimiter(on);
     {
         HoldHandlers hold(manualSetFlag_);
         ShowTokenSelection();
@@ -1056,7 +1058,7 @@ void frmWizard::OnOtherTicked(bool on) {
 }
 
 void frmWizard::OnBreaksChanged() {
-    std::vector<int>& breaks = context_.definition->Import().columnBreaks;
+    std::vector<int>& breaks = Chart().import.columnBreaks;
     breaks.clear();
     for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
         breaks.push_back(txtFixedWidth_->ColumnDivider(i));
@@ -1064,7 +1066,7 @@ void frmWizard::OnBreaksChanged() {
 }
 
 void frmWizard::OnChartTypeClicked(int type) {
-    context_.definition->SetCurChartType(type);
+    flow_.ChartType().Choose(type);
     HoldHandlers hold(manualSetFlag_);
     ShowChartTypes();
     ShowChartOptions();
@@ -1073,7 +1075,7 @@ void frmWizard::OnChartTypeClicked(int type) {
 void frmWizard::OnChartOptionClicked(int slot) {
     const int option = optionOfTile_[static_cast<std::size_t>(slot)];
     if (option >= 0) {
-        context_.definition->SetCurSubChartType(option);
+        flow_.ChartType().ChooseOption(option);
     }
     HoldHandlers hold(manualSetFlag_);
     ShowChartOptions();

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 class QAbstractButton;
@@ -67,7 +66,10 @@ class frmWizard : public QWidget {
 
     // Begins a chart, new or from a definition file, and shows the wizard on step 0.
     void InitWizard(bool isNew);
-    void InitWizardCmdLine(const QString& dataPath, const QString& definitionPath, bool isNew);
+    // A definition file named alone finds its data file in `knownDataPath`, what the host
+    // recorded for it, else where the chart session looks (DataFileOf).
+    void InitWizardCmdLine(const QString& dataPath, const QString& definitionPath, bool isNew,
+                           const QString& knownDataPath = {});
 
     // Enters a step as the navigation buttons do; false when it refused.
     bool SetStep(int step, StepDirection direction);
@@ -109,6 +111,9 @@ class frmWizard : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The chart definition the panels show and edit.
+    ChartDefinition& Chart() { return flow_.Session().Definition(); }
+
     // Centred across the main window's area, 200 twips from its top.
     void Place();
 

@@ -26,7 +26,6 @@
 #include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
@@ -221,8 +220,7 @@ QWidget* frmWizard::BuildSeriesAttributes() {
     lblSeriesDescription_->setBuddy(txtSeriesDescription_);
     connect(txtSeriesDescription_, &QPlainTextEdit::textChanged, this, [this] {
         if (!manualSetFlag_) {
-            context_.definition->SetSeriesDescriptionText(
-                txtSeriesDescription_->toPlainText().toStdString());
+            flow_.Series().SetSeriesDescription(txtSeriesDescription_->toPlainText().toStdString());
         }
     });
     grid->addWidget(nameCaption, 0, 0, 1, 3);
@@ -253,9 +251,9 @@ QWidget* frmWizard::BuildSeriesAttributes() {
                 return;
             }
             if (v == 0) {
-                context_.definition->SetSeriesTransparencyIndex(index);
+                flow_.Series().SetSeriesTransparencyIndex(index);
             } else {
-                context_.definition->SetSeriesGlowIndex(index);
+                flow_.Series().SetSeriesGlowIndex(index);
             }
         });
     }
@@ -276,10 +274,10 @@ QWidget* frmWizard::BuildSeriesAttributes() {
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(2, 1);
     connect(cmdSeriesColor_, &QPushButton::clicked, this, [this] {
-        WizardDriver& d = *context_.definition;
-        d.PickSeriesColor(colorDialog_);
+        SeriesPanel& series = flow_.Series();
+        series.PickSeriesColor(colorDialog_);
         // The series keeps the colour at once, so that its swatch beside the list shows it.
-        d.SetSeriesAttributes();
+        series.SetSeriesAttributes();
         HoldHandlers hold(manualSetFlag_);
         ShowSeriesAttributes();
     });
@@ -315,7 +313,7 @@ QWidget* frmWizard::BuildMarkerAttributes() {
         if (manualSetFlag_) {
             return;
         }
-        context_.definition->SetMarkerName(text.toStdString());
+        flow_.Series().SetMarkerName(text.toStdString());
         HoldHandlers hold(manualSetFlag_);
         ShowMarkerAttributes();
     });
@@ -337,7 +335,7 @@ QWidget* frmWizard::BuildMarkerAttributes() {
         pick->setAccessibleName(QStringLiteral("Select %1 surface color").arg(which[i].toLower()));
         shpSurfaceColor_[i]->setAccessibleName(which[i] + QStringLiteral(" surface color"));
         connect(pick, &QPushButton::clicked, this, [this, k] {
-            context_.definition->PickSurfaceColor(k, colorDialog_);
+            flow_.Attributes().PickSurfaceColor(k, colorDialog_);
             HoldHandlers hold(manualSetFlag_);
             ShowSurfaceAttributes(k);
         });
@@ -366,9 +364,9 @@ QWidget* frmWizard::BuildMarkerAttributes() {
                     return;
                 }
                 if (v == 0) {
-                    context_.definition->SetSurfaceTransparencyIndex(k, index);
+                    flow_.Attributes().SetSurfaceTransparencyIndex(k, index);
                 } else {
-                    context_.definition->SetSurfaceGlowIndex(k, index);
+                    flow_.Attributes().SetSurfaceGlowIndex(k, index);
                 }
             });
         }
@@ -396,7 +394,7 @@ QWidget* frmWizard::BuildChartAttributes() {
     SelectAllOnFocus(txtTitle_);
     connect(txtTitle_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!manualSetFlag_) {
-            context_.definition->SetChartTitle(text.toStdString());
+            Chart().title = text.toStdString();
         }
     });
     chartGrid->addWidget(titleCaption, 0, 0);
@@ -423,13 +421,13 @@ QWidget* frmWizard::BuildChartAttributes() {
             if (manualSetFlag_) {
                 return;
             }
-            WizardDriver& w = *context_.definition;
+            AttributesPanel& attributes = flow_.Attributes();
             if (d == 0) {
-                w.SetChartWidthIndex(index);
+                attributes.SetChartWidthIndex(index);
             } else if (d == 1) {
-                w.SetChartHeightIndex(index);
+                attributes.SetChartHeightIndex(index);
             } else {
-                w.SetChartDepthIndex(index);
+                attributes.SetChartDepthIndex(index);
             }
         });
     }
@@ -442,7 +440,7 @@ QWidget* frmWizard::BuildChartAttributes() {
     fontCaption->setBuddy(cboFont_);
     connect(cboFont_, &QComboBox::activated, this, [this](int index) {
         if (!manualSetFlag_) {
-            context_.definition->SetChartFontIndex(index);
+            flow_.Attributes().SetChartFontIndex(index);
         }
     });
     chartGrid->addWidget(fontCaption, 4, 0);
@@ -462,7 +460,7 @@ QWidget* frmWizard::BuildChartAttributes() {
                                         QStringLiteral("ChartColor%1").arg(static_cast<int>(which)),
                                         shpChartColor_[k]);
         connect(pick, &QPushButton::clicked, this, [this, which] {
-            context_.definition->PickAttributeColor(which, colorDialog_);
+            flow_.Attributes().PickAttributeColor(which, colorDialog_);
             HoldHandlers hold(manualSetFlag_);
             ShowChartAttributes();
         });
@@ -476,7 +474,7 @@ QWidget* frmWizard::BuildChartAttributes() {
     Name(chkShowLegend_, QStringLiteral("chkShowLegend"), QStringLiteral("Show legend"));
     connect(chkShowLegend_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->SetChartShowLegend(on);
+            Chart().showLegend = on;
         }
     });
     chartGrid->addWidget(chkShowLegend_, 6, 0, 1, 3);
@@ -504,14 +502,9 @@ QWidget* frmWizard::BuildChartAttributes() {
             if (manualSetFlag_) {
                 return;
             }
-            WizardDriver& w = *context_.definition;
-            if (a == 0) {
-                w.SetChartXHeader(text.toStdString());
-            } else if (a == 1) {
-                w.SetChartYHeader(text.toStdString());
-            } else {
-                w.SetChartZHeader(text.toStdString());
-            }
+            const std::array<std::string*, 3> boxes{&Chart().xHeader, &Chart().yHeader,
+                                                    &Chart().zHeader};
+            *boxes[static_cast<std::size_t>(a)] = text.toStdString();
         });
     }
     auto* gridColors = new QWidget(fraGrid_);
@@ -526,7 +519,7 @@ QWidget* frmWizard::BuildChartAttributes() {
             gridColorLayout, r, QString::fromLatin1(kChartColorNames[k]),
             QStringLiteral("ChartColor%1").arg(static_cast<int>(which)), shpChartColor_[k]);
         connect(pick, &QPushButton::clicked, this, [this, which] {
-            context_.definition->PickAttributeColor(which, colorDialog_);
+            flow_.Attributes().PickAttributeColor(which, colorDialog_);
             HoldHandlers hold(manualSetFlag_);
             ShowChartAttributes();
         });
@@ -541,12 +534,12 @@ QWidget* frmWizard::BuildChartAttributes() {
          QStringLiteral("Show horizontal grid lines"));
     connect(chkVerticalGrid_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->SetShowVerticalGridLines(on);
+            Chart().showVerticalGrid = on;
         }
     });
     connect(chkHorizontalGrid_, &QCheckBox::clicked, this, [this](bool on) {
         if (!manualSetFlag_) {
-            context_.definition->SetShowHorizontalGridLines(on);
+            Chart().showHorizontalGrid = on;
         }
     });
     gridLayout->addWidget(chkVerticalGrid_, 4, 0, 1, 3);
@@ -577,7 +570,7 @@ QWidget* frmWizard::BuildChartAttributes() {
         if (manualSetFlag_) {
             return;
         }
-        context_.definition->SetUseYThreshold(on);
+        Chart().useYThreshold = on;
         HoldHandlers hold(manualSetFlag_);
         ShowThreshold();
     });
@@ -598,9 +591,6 @@ QWidget* frmWizard::BuildChartAttributes() {
 // ---- Showing the chart definition ----
 
 void frmWizard::ShowAttributeSteps() {
-    if (!context_.definition) {
-        return;
-    }
     ShowSeriesAttributes();
     ShowMarkerAttributes();
     ShowSurfaceAttributes(0);
@@ -610,8 +600,8 @@ void frmWizard::ShowAttributeSteps() {
 }
 
 void frmWizard::ShowSeriesAttributes() {
-    const WizardDriver& d = *context_.definition;
-    const ChartControls& c = d.Controls();
+    const SeriesPanel& d = flow_.Series();
+    const ChartControls c = d.Controls();
     const SeriesEditor& editor = d.Editor();
     ShowList(lstColumns_, d.SeriesList(), d.CurListSeries());
     const bool selected = d.CurListSeries() >= 1;
@@ -645,7 +635,7 @@ void frmWizard::ShowSeriesAttributes() {
 
 // Swatch j shows the colour of the series in the j-th visible row of the list.
 void frmWizard::ShowSeriesColors() {
-    const WizardDriver& d = *context_.definition;
+    const SeriesPanel& d = flow_.Series();
     const bool shown = d.Controls().seriesColor && lstColumns_->count() > 0;
     swatchColumn_->setVisible(d.Controls().seriesColor);
     const int top =
@@ -673,15 +663,14 @@ void frmWizard::ShowSeriesColors() {
 }
 
 void frmWizard::ShowMarkerAttributes() {
-    const WizardDriver& d = *context_.definition;
+    const SeriesPanel& d = flow_.Series();
     ShowList(lstMarkers_, d.MarkerList(), d.CurListMarker());
     SetLineText(txtMarkerName_, d.MarkerNameText());
 }
 
 void frmWizard::ShowSurfaceAttributes(int k) {
-    const WizardDriver& d = *context_.definition;
-    const ChartControls& c = d.Controls();
-    const SurfaceAttributes& surface = d.Surface(k);
+    const ChartControls c = flow_.Attributes().Controls();
+    const SurfaceAttributes& surface = Chart().surfaces.at(static_cast<std::size_t>(k));
     fraSurface_[static_cast<std::size_t>(k)]->setVisible(k == 0 ? c.primarySurface
                                                                 : c.secondarySurface);
     Paint(shpSurfaceColor_[static_cast<std::size_t>(k)], surface.color);
@@ -697,13 +686,13 @@ void frmWizard::ShowSurfaceAttributes(int k) {
 }
 
 void frmWizard::ShowChartAttributes() {
-    const WizardDriver& d = *context_.definition;
-    const ChartControls& c = d.Controls();
+    const ChartDefinition& d = Chart();
+    const ChartControls c = flow_.Attributes().Controls();
     SetLineText(txtTitle_, d.ChartTitle());
-    SetListIndex(cboDimension_[0], d.ChartWidthIndex());
-    SetListIndex(cboDimension_[1], d.ChartHeightIndex());
-    SetListIndex(cboDimension_[2], d.ChartDepthIndex());
-    SetListIndex(cboFont_, d.ChartFontIndex());
+    SetListIndex(cboDimension_[0], d.widthIndex);
+    SetListIndex(cboDimension_[1], d.heightIndex);
+    SetListIndex(cboDimension_[2], d.depthIndex);
+    SetListIndex(cboFont_, d.fontIndex);
     for (int k = 0; k < kChartColorCount; ++k) {
         Paint(shpChartColor_[static_cast<std::size_t>(k)],
               d.ChartColorValue(static_cast<ChartColor>(k)));
@@ -714,9 +703,9 @@ void frmWizard::ShowChartAttributes() {
     chkShowLegend_->setChecked(d.ChartShowLegend());
     chkShowLegend_->setEnabled(c.legend);
     fraGrid_->setVisible(c.gridPanel);
-    SetLineText(txtAxisHeader_[0], d.ChartXHeaderText());
-    SetLineText(txtAxisHeader_[1], d.ChartYHeaderText());
-    SetLineText(txtAxisHeader_[2], d.ChartZHeaderText());
+    SetLineText(txtAxisHeader_[0], d.xHeader);
+    SetLineText(txtAxisHeader_[1], d.yHeader);
+    SetLineText(txtAxisHeader_[2], d.zHeader);
     chkVerticalGrid_->setChecked(d.ShowVerticalGridLines());
     chkHorizontalGrid_->setChecked(d.ShowHorizontalGridLines());
     chkVerticalGrid_->setEnabled(!c.gridChecksLocked);
@@ -725,14 +714,14 @@ void frmWizard::ShowChartAttributes() {
 }
 
 void frmWizard::ShowThreshold() {
-    const WizardDriver& d = *context_.definition;
-    const bool on = d.UseYThreshold();
+    const ThresholdPanel& threshold = flow_.Threshold();
+    const bool on = Chart().UseYThreshold();
     chkYThreshold_->setChecked(on);
-    lblThresholdValue_->setText(QString::fromStdString(d.ThresholdValueText()));
-    lblThresholdBound_[0]->setText(QString::fromStdString(d.ThresholdLowerText()));
-    lblThresholdBound_[1]->setText(QString::fromStdString(d.ThresholdUpperText()));
-    if (sldThreshold_->value() != d.ThresholdSliderPosition()) {
-        sldThreshold_->setValue(d.ThresholdSliderPosition());
+    lblThresholdValue_->setText(QString::fromStdString(threshold.ValueText()));
+    lblThresholdBound_[0]->setText(QString::fromStdString(threshold.LowerText()));
+    lblThresholdBound_[1]->setText(QString::fromStdString(threshold.UpperText()));
+    if (sldThreshold_->value() != threshold.SliderPosition()) {
+        sldThreshold_->setValue(threshold.SliderPosition());
     }
     for (QWidget* part : std::initializer_list<QWidget*>{
              lblThresholdValue_, sldThreshold_, lblThresholdBound_[0], lblThresholdBound_[1]}) {
@@ -746,7 +735,7 @@ void frmWizard::OnSeriesClicked(int row) {
     if (manualSetFlag_ || row < 0) {
         return;
     }
-    context_.definition->SelectSeries(row + 1);
+    flow_.Series().SelectSeries(row + 1);
     HoldHandlers hold(manualSetFlag_);
     ShowSeriesAttributes();
 }
@@ -755,20 +744,19 @@ void frmWizard::OnSeriesNameEdited(const QString& text) {
     if (manualSetFlag_) {
         return;
     }
-    context_.definition->SetSeriesName(text.toStdString());
+    flow_.Series().SetSeriesName(text.toStdString());
     HoldHandlers hold(manualSetFlag_);
-    ShowList(lstColumns_, context_.definition->SeriesList(), context_.definition->CurListSeries());
+    ShowList(lstColumns_, flow_.Series().SeriesList(), flow_.Series().CurListSeries());
 }
 
 void frmWizard::OnSeriesCheck(bool transparency, bool on) {
     if (manualSetFlag_) {
         return;
     }
-    WizardDriver& d = *context_.definition;
     if (transparency) {
-        d.TickSeriesTransparency(on);
+        flow_.Series().TickSeriesTransparency(on);
     } else {
-        d.TickSeriesGlow(on);
+        flow_.Series().TickSeriesGlow(on);
     }
     HoldHandlers hold(manualSetFlag_);
     ShowSeriesAttributes();
@@ -778,8 +766,8 @@ void frmWizard::OnMarkerClicked(int row) {
     if (manualSetFlag_ || row < 0) {
         return;
     }
-    context_.definition->SetCurListMarker(row + 1);
-    context_.definition->ShowMarkerAttributes();
+    flow_.Series().SetCurListMarker(row + 1);
+    flow_.Series().ShowMarkerAttributes();
     HoldHandlers hold(manualSetFlag_);
     ShowMarkerAttributes();
 }
@@ -789,9 +777,9 @@ void frmWizard::OnSurfaceCheck(int k, bool transparency, bool on) {
         return;
     }
     if (transparency) {
-        context_.definition->SetSurfaceTransparencyOn(k, on);
+        flow_.Attributes().SetSurfaceTransparencyOn(k, on);
     } else {
-        context_.definition->SetSurfaceGlowOn(k, on);
+        flow_.Attributes().SetSurfaceGlowOn(k, on);
     }
     HoldHandlers hold(manualSetFlag_);
     ShowSurfaceAttributes(k);
@@ -801,7 +789,7 @@ void frmWizard::OnThresholdMoved(int position) {
     if (manualSetFlag_) {
         return;
     }
-    context_.definition->SetThresholdSliderPosition(position);
+    flow_.Threshold().SetSliderPosition(position);
     HoldHandlers hold(manualSetFlag_);
     ShowThreshold();
 }

@@ -18,11 +18,13 @@
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 
 namespace {
+
+// What the main window gives as the data file of a world opened by hand.
+constexpr const char* kManualWorldDataPath = "MANUAL-WRL";
 
 const QString kNoOpenGL = QStringLiteral(
     "The preview cannot be shown: this display offers no OpenGL drawing.\n\nThe chart is made "
@@ -167,8 +169,9 @@ void frmWizard::ApplyLaterFocus() {
 
 void frmWizard::ToolbarSetStep(int step) {
     if (!active_) {
-        if (!flow_.BeginFromChartWindow(host_.GetActiveViewDataName(),
-                                        host_.GetActiveViewVRDName())) {
+        const std::string dataPath = host_.GetActiveViewDataName();
+        if (!flow_.BeginFromChartWindow(
+                {dataPath, host_.GetActiveViewVRDName(), dataPath == kManualWorldDataPath})) {
             return;
         }
         ShowBegun();

@@ -42,9 +42,9 @@
 #include "app/frmMain.h"
 #include "app/frmOptions.h"
 #include "app/frmSelDir.h"
-#include "platform/QtSettingsStore.h"
 #include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
+#include "platform/QtSettingsStore.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "wizard/ProgramContext.h"
@@ -787,10 +787,10 @@ void PreferencesWindowTest::nextWizardAndCliUseTheNewPreferences() {
         return data;
     });
     main.OpenNewDoc();
-    QCOMPARE(context.definition->CurChartType(), 2);
+    QCOMPARE(wizard.Flow().Session().Definition().CurChartType(), 2);
     QTest::mouseClick(Find<QPushButton>(wizard, QStringLiteral("cmdOpenFile0")), Qt::LeftButton);
     QCOMPARE(browsedIn, defaultFolder);
-    QCOMPARE(QString::fromStdString(context.definition->WRLFileName()),
+    QCOMPARE(QString::fromStdString(wizard.Flow().Session().Definition().WRLFileName()),
              output + QStringLiteral("sales.wrl"));
 
     // So does plotvane-cli, reading the same settings file.

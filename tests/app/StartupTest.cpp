@@ -34,9 +34,9 @@
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "platform/QtSettingsStore.h"
 #include "app/wizard/frmWizard.h"
 #include "base/ProgramStamp.h"
+#include "platform/QtSettingsStore.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
@@ -254,10 +254,10 @@ void StartupTest::firstStartChoice() {
     const bool wizard = program.window->Wizard().IsActive();
     if (option == QLatin1String("optNewChart")) {
         QVERIFY(wizard);
-        QVERIFY(program.context.definition->IsNewDocument());
+        QVERIFY(program.window->Wizard().Flow().Session().IsNewChart());
     } else if (option == QLatin1String("optOpenChart")) {
         QVERIFY(wizard);
-        QVERIFY(!program.context.definition->IsNewDocument());
+        QVERIFY(!program.window->Wizard().Flow().Session().IsNewChart());
     } else if (option == QLatin1String("optDisplayChart")) {
         QVERIFY(!wizard);
         QCOMPARE(program.Worlds(), QStringList{world});

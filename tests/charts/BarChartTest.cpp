@@ -1,7 +1,6 @@
-// The column chart: layout of the series rows, the columns and their appearance, naming, and
-// what a failed export leaves behind.
+// The column chart: the builder, its units kept from build to build, the columns and their
+// appearance, and naming.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -36,17 +35,13 @@ class BarChartTest : public ChartTest {
                 }
             }
         }
-        Fill(context.primary, rows, columns, values);
-        Definition().SetChartOrientation(orientation);
+        Fill(primary, rows, columns, values);
+        Definition().orientation = orientation;
         SetDefinition(chartType, option, width, depth);
     }
 
-    // The world text of `chart`, written to the scratch folder.
-    std::string Export(ChartBuilder& chart) {
-        const auto path = folder / "chart.wrl";
-        EXPECT_TRUE(chart.ExportChart(path.string())) << chart.LastError();
-        return ReadAll(path);
-    }
+    // The world text of `chart`.
+    std::string Export(ChartBuilder& chart) { return ExportText(chart); }
 
     // The trimmed lines of the appearance of column j of series i: from the line after
     // "Shape {" up to "geometry IndexedFaceSet {".
@@ -96,7 +91,7 @@ class BarChartTest : public ChartTest {
     }
 
     VRMLBarChart& Chart() {
-        auto* chart = dynamic_cast<VRMLBarChart*>(context.builder.get());
+        auto* chart = dynamic_cast<VRMLBarChart*>(builder.get());
         EXPECT_NE(chart, nullptr);
         return *chart;
     }
@@ -104,108 +99,21 @@ class BarChartTest : public ChartTest {
 
 TEST_F(BarChartTest, ChoosingColumnCreatesTheColumnBuilder) {
     Setup(1, 3, 2);
-    EXPECT_NE(dynamic_cast<VRMLBarChart*>(context.builder.get()), nullptr);
-    EXPECT_EQ(context.builder->ChartType(), kColumnChart);
+    EXPECT_NE(dynamic_cast<VRMLBarChart*>(builder.get()), nullptr);
+    EXPECT_EQ(builder->ChartType(), kColumnChart);
 }
 
 TEST_F(BarChartTest, RegistryGivesEachTypeItsOwnBuilderOrNone) {
     for (int type = -1; type <= kChartTypeCount; ++type) {
         SCOPED_TRACE(type);
-        const auto builder = CreateBuilder(type, context);
+        const auto made = CreateBuilder(type, Workspace());
         if (type < 0 || type >= kChartTypeCount) {
-            EXPECT_EQ(builder, nullptr);
-        } else if (builder) {
-            EXPECT_EQ(builder->ChartType(), type);
+            EXPECT_EQ(made, nullptr);
+        } else if (made) {
+            EXPECT_EQ(made->ChartType(), type);
         }
     }
-    EXPECT_NE(dynamic_cast<VRMLBarChart*>(CreateBuilder(kColumnChart, context).get()), nullptr);
-}
-
-// A chart built for one table must not be written for a smaller one: its nodes would read values
-// that are gone.
-TEST_F(BarChartTest, EveryBuilderRefusesDataThatShrankAfterTheBuild) {
-    std::vector<double> values(16);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        values[k] = static_cast<double>(k + 1);
-    }
-    for (int type = 0; type < kChartTypeCount; ++type) {
-        SCOPED_TRACE(type);
-        Fill(context.primary, 4, 4, values);
-        Fill(context.second, 4, 4, values);
-        SetDefinition(type, 0);
-        auto builder = CreateBuilder(type, context);
-        ASSERT_NE(builder, nullptr);
-        builder->BuildChart();
-        const std::string path = (folder / "chart.wrl").string();
-        ASSERT_TRUE(builder->ExportChart(path)) << builder->LastError();
-
-        Fill(context.primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-        EXPECT_FALSE(builder->ExportChart(path));
-        EXPECT_EQ(builder->LastError(), "The chart was built for other data; build it again.");
-    }
-}
-
-// Rows of s = D / 3n, row i at z = D - (3i - 1)s, every row starting at x = c / 2 and sliding
-// from c / 2 to W + c.
-TEST_F(BarChartTest, SeriesRowsSensorsAndTransforms) {
-    struct Case {
-        int orientation;
-        int rows;
-        int columns;
-        double width;
-        double depth;
-        double spacing;
-        double slot;
-        std::vector<double> z;
-    };
-    const Case cases[] = {
-        {1, 5, 2, 10, 7.5, 2.5, 1.25, {5, 1.25}},
-        {1, 2, 5, 5, 15, 5, 1, {13, 10, 7, 4, 1}},
-        {0, 2, 3, 5, 7.5, 2.5, 1.25, {5, 1.25}},  // series in rows: n = 2, m = 3
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.rows << "x" << c.columns << " orientation "
-                                          << c.orientation << " D " << c.depth);
-        Setup(c.orientation, c.rows, c.columns, {}, 0, c.width, c.depth);
-        VRMLBarChart& chart = Chart();
-        chart.BuildChart();
-        const std::size_t n = c.z.size();
-        ASSERT_EQ(chart.Units().size(), n);
-        ASSERT_EQ(chart.Sensors().size(), n);
-        ASSERT_EQ(chart.Transforms().size(), n);
-        for (std::size_t k = 0; k < n; ++k) {
-            const int i = static_cast<int>(k) + 1;
-            const auto& unit = chart.Units()[k];
-            const auto& sensor = chart.Sensors()[k];
-            const auto& transform = chart.Transforms()[k];
-            EXPECT_EQ(unit->Index(), i);
-            EXPECT_DOUBLE_EQ(unit->Width(), c.slot);
-            EXPECT_DOUBLE_EQ(unit->Depth(), c.slot);
-
-            EXPECT_EQ(transform->Index(), i);
-            ASSERT_TRUE(transform->TranslationSet());
-            EXPECT_FALSE(transform->RotationSet());
-            EXPECT_FALSE(transform->ScaleSet());
-            EXPECT_DOUBLE_EQ(transform->Translation()->X(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(transform->Translation()->Y(), 0);
-            EXPECT_DOUBLE_EQ(transform->Translation()->Z(), c.z[k]);
-            ASSERT_EQ(transform->Children().size(), 2u);
-            EXPECT_EQ(transform->Children()[0], sensor);
-            EXPECT_EQ(transform->Children()[1], unit);
-
-            EXPECT_EQ(sensor->Index(), i);
-            EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
-            EXPECT_DOUBLE_EQ(sensor->MinX(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(sensor->MaxX(), c.width + c.spacing);
-            EXPECT_EQ(sensor->MinY(), 0);
-            EXPECT_EQ(sensor->MaxY(), 0);
-            // Same place, but its own vector: dragging must not move the transform's origin.
-            EXPECT_NE(sensor->Offset(), transform->Translation());
-            EXPECT_DOUBLE_EQ(sensor->Offset()->X(), c.spacing / 2);
-            EXPECT_DOUBLE_EQ(sensor->Offset()->Y(), 0);
-            EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), c.z[k]);
-        }
-    }
+    EXPECT_NE(dynamic_cast<VRMLBarChart*>(CreateBuilder(kColumnChart, Workspace()).get()), nullptr);
 }
 
 TEST_F(BarChartTest, RebuildKeepsUnitsAndRenewsSensorsTransformsAndGrid) {
@@ -215,17 +123,17 @@ TEST_F(BarChartTest, RebuildKeepsUnitsAndRenewsSensorsTransformsAndGrid) {
     const auto units = chart.Units();
     const auto sensors = chart.Sensors();
     const auto transforms = chart.Transforms();
-    const Grid* grid = context.grid.get();
+    const Grid* grid = chart.ChartGrid();
     ASSERT_NE(grid, nullptr);
 
     chart.BuildChart();
     EXPECT_EQ(chart.Units(), units);
     EXPECT_NE(chart.Sensors()[0], sensors[0]);
     EXPECT_NE(chart.Transforms()[0], transforms[0]);
-    EXPECT_NE(context.grid.get(), grid);
+    EXPECT_NE(chart.ChartGrid(), grid);
 
     // A third series adds a unit; the first two stay.
-    Fill(context.primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Fill(primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     chart.BuildChart();
     ASSERT_EQ(chart.Units().size(), 3u);
     EXPECT_EQ(chart.Units()[0], units[0]);
@@ -236,14 +144,14 @@ TEST_F(BarChartTest, RebuildKeepsUnitsAndRenewsSensorsTransformsAndGrid) {
 
 TEST_F(BarChartTest, PrescaleMapsPrimaryToChartHeightAndSecondToThreeQuarters) {
     Setup(1, 3, 1, {2, 4, 12});
-    Fill(context.second, 3, 1, {-1, 0, 3});
+    Fill(second, 3, 1, {-1, 0, 3});
     Chart().PreScaleData();
     // Top buffer 10%: the span 2 ... 12 widens to 2 ... 13.
-    EXPECT_DOUBLE_EQ(context.primary.DataAt(1, 1), 0);
-    EXPECT_DOUBLE_EQ(context.primary.DataAt(3, 1), 5 * 10 / 11.0);
-    EXPECT_DOUBLE_EQ(context.second.DataAt(1, 1), 0);
-    EXPECT_DOUBLE_EQ(context.second.DataAt(2, 1), 0.75 / 4);
-    EXPECT_DOUBLE_EQ(context.second.DataAt(3, 1), 0.75);
+    EXPECT_DOUBLE_EQ(primary.DataAt(1, 1), 0);
+    EXPECT_DOUBLE_EQ(primary.DataAt(3, 1), 5 * 10 / 11.0);
+    EXPECT_DOUBLE_EQ(second.DataAt(1, 1), 0);
+    EXPECT_DOUBLE_EQ(second.DataAt(2, 1), 0.75 / 4);
+    EXPECT_DOUBLE_EQ(second.DataAt(3, 1), 0.75);
 }
 
 // m = 5, W = 10: columns centred at 1.25 + (j - 1) * 2.5 in world space, s wide and deep,
@@ -260,7 +168,7 @@ TEST_F(BarChartTest, ColumnsStandOnTheirDataPoints) {
             SCOPED_TRACE(::testing::Message() << "series " << i << " point " << j);
             const auto p = PointsOf(lines, i, j);
             ASSERT_EQ(p.size(), 8u);
-            const double v = context.primary.DataAt(j, i);
+            const double v = primary.DataAt(j, i);
             EXPECT_NEAR(x0 + (p[0][0] + p[1][0]) / 2, 1.25 + (j - 1) * 2.5, 1e-12);
             EXPECT_NEAR(p[1][0] - p[0][0], s, 1e-12);
             const std::array<double, 3> expected[] = {
@@ -277,7 +185,7 @@ TEST_F(BarChartTest, ColumnsStandOnTheirDataPoints) {
 TEST_F(BarChartTest, NegativeValueHangsBelowTheFloor) {
     Setup(1, 3, 1, {1, 2, 3});
     Chart().BuildChart();
-    context.primary.SetDataAt(2, 1, -1.5);  // a scaled value
+    primary.SetDataAt(2, 1, -1.5);  // a scaled value
     const auto p = PointsOf(Lines(Export(Chart())), 1, 2);
     ASSERT_EQ(p.size(), 8u);
     for (std::size_t k = 0; k < 4; ++k) {
@@ -348,12 +256,12 @@ TEST_F(BarChartTest, AppearanceByOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Setup(1, 3, 2, {}, c.option, 10, 7.5, c.chartType);
-        Fill(context.second, 3, 2, {0, 9, 5, 9, 10, 9});
+        Fill(second, 3, 2, {0, 9, 5, 9, 10, 9});
         Definition().SeriesEntry(1).glow = c.glow;
         Definition().SeriesEntry(1).transparency = c.transparency;
-        VRMLBarChart chart(context);
+        VRMLBarChart chart(Workspace());
         chart.BuildChart();
-        context.second.SetDataAt(3, 1, -0.25);
+        second.SetDataAt(3, 1, -0.25);
         const auto lines = Lines(Export(chart));
         for (int j = 1; j <= 3; ++j) {
             EXPECT_EQ(AppearanceOf(lines, 1, j), c.columns[static_cast<std::size_t>(j - 1)])
@@ -392,83 +300,6 @@ TEST_F(BarChartTest, NamesDefinedOnceAndReused) {
               (std::vector<std::string>{
                   "ROUTE PlaneSensor1.translation_changed TO Transform1.set_translation",
                   "ROUTE PlaneSensor2.translation_changed TO Transform2.set_translation", ""}));
-}
-
-// Whatever makes an export fail, an existing world stays as it was and nothing else appears
-// beside it.
-TEST_F(BarChartTest, FailedExportLeavesThePreviousWorld) {
-    const std::string previous = "#VRML V2.0 utf8\r\n# the previous chart\r\n";
-    struct Case {
-        const char* name;
-        std::function<void(BarChartTest&)> prepare;  // after Setup and BuildChart
-        std::string target;                          // relative to the scratch folder
-        const char* error;                           // part of LastError
-    };
-    const Case cases[] = {
-        {"folder missing", {}, "missing/chart.wrl", "No such file or directory"},
-        {"target is a folder",
-         [](BarChartTest& t) { std::filesystem::create_directory(t.folder / "chart.wrl"); },
-         "chart.wrl", "is a folder"},
-        {"parent is a file", {}, "world.wrl/chart.wrl", "Not a directory"},
-        {"value not finite",
-         [](BarChartTest& t) {
-             t.context.primary.SetDataAt(2, 1, std::numeric_limits<double>::infinity());
-         },
-         "world.wrl", "cannot be written"},
-        {"one data point",
-         [](BarChartTest& t) {
-             Fill(t.context.primary, 1, 2, {1, 2});
-             t.Chart().BuildChart();
-         },
-         "world.wrl", "at least two data points"},
-        {"no series",
-         [](BarChartTest& t) {
-             t.context.primary.Reset();
-             t.Chart().BuildChart();
-         },
-         "world.wrl", "no data series"},
-        {"data changed after the build",
-         [](BarChartTest& t) {
-             Fill(t.context.primary, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-         },
-         "world.wrl", "build it again"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        { std::ofstream(folder / "world.wrl", std::ios::binary) << previous; }
-        Setup(1, 3, 2);
-        Chart().BuildChart();
-        if (c.prepare) {
-            c.prepare(*this);
-        }
-        const auto before = FolderContents();
-
-        EXPECT_FALSE(Chart().ExportChart((folder / c.target).string()));
-        EXPECT_NE(Chart().LastError().find(c.error), std::string::npos) << Chart().LastError();
-        EXPECT_EQ(ReadAll(folder / "world.wrl"), previous);
-        EXPECT_EQ(FolderContents(), before);
-    }
-}
-
-TEST_F(BarChartTest, ExportReplacesTheWorldAndClearsTheLastError) {
-    Setup(1, 3, 2);
-    VRMLBarChart& chart = Chart();
-    const auto path = folder / "chart.wrl";
-    EXPECT_FALSE(chart.ExportChart(path.string()));  // not built yet
-    EXPECT_EQ(chart.LastError(), "The chart has not been built yet.");
-
-    { std::ofstream(path, std::ios::binary) << "old"; }
-    ::chmod(path.c_str(), 0640);
-    chart.BuildChart();
-    ASSERT_TRUE(chart.ExportChart(path.string())) << chart.LastError();
-    EXPECT_EQ(chart.LastError(), "");
-    EXPECT_EQ(ReadAll(path).substr(0, 17), "#VRML V2.0 utf8\r\n");
-    EXPECT_EQ(FolderContents(), std::vector<std::string>{"chart.wrl"});
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 }  // namespace

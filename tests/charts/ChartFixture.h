@@ -1,5 +1,5 @@
-// A program context with a small data set and a chart definition, for the builder tests, and a
-// scratch folder for the worlds they write.
+// A chart session with a small data set and a chart definition, the preferences its grid follows
+// and the builder of its chart type, for the builder tests, and a scratch folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "base/Helpers.h"
 #include "charts/ChartBuilder.h"
+#include "definition/ChartCatalog.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/ChartColors.h"
 #include "tests/support/DataTable.h"
@@ -22,8 +23,8 @@
 #include "vrml/PlaneSensor.h"
 #include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {
 
@@ -44,7 +45,13 @@ class ChartTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
     }
 
-    WizardDriver& Definition() { return *context.definition; }
+    ChartDefinition& Definition() { return session.Definition(); }
+
+    // What a builder made now reads: the definition, the data sets and the preferences as they
+    // are now.
+    ChartWorkspace Workspace() {
+        return {session.Definition(), primary, second, program.GridPreferencesNow()};
+    }
 
     // Fills `data` with `rows` rows named R1... and columns named C1... from `values` (row by
     // row), unscaled.
@@ -55,51 +62,57 @@ class ChartTest : public ::testing::Test {
 
     // Width `width`, height 5, depth `depth`; the serif family, distinct colours, title and
     // file names; series entries for the primary data set.
+    // The builder of the type is made afresh.
     void SetDefinition(int chartType, int option, double width = 10, double depth = 7.5) {
-        WizardDriver& d = Definition();
-        ASSERT_TRUE(d.SetCurChartType(chartType));
-        d.SetCurSubChartType(option);
-        d.SetChartWidthIndex(IndexOf(width));
-        d.SetChartHeightIndex(0);
-        d.SetChartDepthIndex(IndexOf(depth));
+        ChartDefinition& d = Definition();
+        ASSERT_NE(FindChartType(chartType), nullptr);
+        if (d.chartType != chartType) {
+            d.chartType = chartType;
+            d.subChartType = 0;
+        }
+        if (FindChartOption(chartType, option) != nullptr) {
+            d.subChartType = option;
+        }
+        d.widthIndex = IndexOf(width);
+        d.heightIndex = 0;
+        d.depthIndex = IndexOf(depth);
         SetDistinctChartColors(d);
-        d.SetChartTitle("Sales");
-        d.SetDataFileName("/data/sales.csv");
-        d.SetVRDFileName("/data/sales.vrd");
-        d.SynchroniseSeries();
+        d.title = "Sales";
+        d.dataFileName = "/data/sales.csv";
+        d.vrdFileName = "/data/sales.vrd";
+        session.SynchroniseSeries();
+        builder = CreateBuilder(chartType, Workspace());
     }
 
     // The table the series-row charts' golden worlds show (three rows of two columns, one value
     // below the floor) with default series entries, drawn as `chartType` and `option`.
     void SetGoldenTable(int chartType, int option, int orientation, bool legend) {
-        Fill(context.primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
+        Fill(primary, 3, 2, {4, 10, 7, -2, 1, 5.5});
         Definition().SetSeriesEntryCount(0);
-        Definition().SetChartOrientation(orientation);
+        Definition().orientation = orientation;
         SetDefinition(chartType, option);
-        Definition().SetChartShowLegend(legend);
+        Definition().showLegend = legend;
     }
 
-    // Builds the current chart and writes its world as `fileName` in the scratch folder; the
-    // world's text, or "" and a test failure when the export fails.
-    std::string BuildAndExport(const std::string& fileName) {
-        ChartBuilder& builder = *context.builder;
-        builder.BuildChart();
-        const auto path = folder / fileName;
-        if (!builder.ExportChart(path.string())) {
-            ADD_FAILURE() << builder.LastError();
-            return {};
-        }
-        return ReadAll(path);
+    // Builds the current chart with a builder made now and gives its world's text, or "" and a
+    // test failure when the export fails.
+    std::string BuildAndExport() {
+        builder = CreateBuilder(Definition().chartType, Workspace());
+        builder->BuildChart();
+        return ExportText(*builder);
     }
 
-    // Builds the current chart and expects its export to be refused with a reason, writing
-    // nothing.
-    void ExpectBuildAndExportRefused(const std::string& fileName) {
-        ChartBuilder& builder = *context.builder;
-        builder.BuildChart();
-        EXPECT_FALSE(builder.ExportChart((folder / fileName).string()));
-        EXPECT_FALSE(builder.LastError().empty());
-        EXPECT_TRUE(FolderContents().empty());
+    // The world `chart` writes now, which must not fail.
+    static std::string ExportText(const ChartBuilder& chart) {
+        const VrmlWriter out = chart.ExportChart();
+        EXPECT_FALSE(out.Failed()) << out.Error();
+        return out.Failed() ? std::string() : out.Text();
+    }
+
+    // Why `chart` writes no world now; "" when it does.
+    static std::string ExportError(const ChartBuilder& chart) {
+        const VrmlWriter out = chart.ExportChart();
+        return out.Failed() ? out.Error() : std::string();
     }
 
     // The lines `node` writes on its own, which must not fail.
@@ -108,32 +121,6 @@ class ChartTest : public ::testing::Test {
         node.Export(out);
         EXPECT_FALSE(out.Failed()) << out.Error();
         return WorldLines(out.Text());
-    }
-
-    // Series i's sliding row: transform i at x and z holds sensor i, then `unit`; the sensor
-    // moves from minX to maxX, feeds transform i and starts at the same place in a vector of its
-    // own.
-    static void ExpectSlidingRow(const FramedChartBuilder& builder, int i,
-                                 const std::shared_ptr<const VrmlNode>& unit, double x, double z,
-                                 double minX, double maxX) {
-        SCOPED_TRACE("row " + std::to_string(i));
-        const auto k = static_cast<std::size_t>(i - 1);
-        ASSERT_LT(k, builder.Transforms().size());
-        ASSERT_LT(k, builder.Sensors().size());
-        const auto& sensor = builder.Sensors()[k];
-        const auto& transform = builder.Transforms()[k];
-        EXPECT_EQ(transform->Index(), i);
-        EXPECT_DOUBLE_EQ(transform->Translation()->X(), x);
-        EXPECT_DOUBLE_EQ(transform->Translation()->Z(), z);
-        EXPECT_NE(sensor->Offset(), transform->Translation());
-        EXPECT_DOUBLE_EQ(sensor->Offset()->X(), x);
-        EXPECT_DOUBLE_EQ(sensor->Offset()->Z(), z);
-        EXPECT_DOUBLE_EQ(sensor->MinX(), minX);
-        EXPECT_DOUBLE_EQ(sensor->MaxX(), maxX);
-        EXPECT_EQ(sensor->DestinationRoute(), "Transform" + std::to_string(i));
-        ASSERT_EQ(transform->Children().size(), 2u);
-        EXPECT_EQ(transform->Children()[0], sensor);
-        EXPECT_EQ(transform->Children()[1], unit);
     }
 
     // After the closing of the top-level group: one empty line, then the routes.
@@ -200,7 +187,12 @@ class ChartTest : public ::testing::Test {
 
     MemorySettings settings;
     ScriptedPrompt prompt;
-    ProgramContext context{settings, prompt, "/opt/plotvane/"};
+    ProgramContext program{settings, prompt, "/opt/plotvane/"};
+    ChartSession session;
+    DataCollection& primary = session.Primary();
+    DataCollection& second = session.Second();
+    // The builder of the current chart type, made by SetDefinition.
+    std::unique_ptr<ChartBuilder> builder;
     std::filesystem::path folder;
 };
 

@@ -9,6 +9,7 @@
 #include "definition/ChartCatalog.h"
 #include "tests/charts/SurfaceFixture.h"
 #include "tests/support/Golden.h"
+#include "wizard/AttributesPanel.h"
 
 namespace plotvane::testing {
 namespace {
@@ -30,12 +31,12 @@ class GoldenWorlds : public SheetChartTest, public ::testing::WithParamInterface
     // Rows x columns of the primary data set drawn as `chartType` and `option`, series in columns.
     void SetTable(int chartType, int option, int rows, int columns,
                   const std::vector<double>& values) {
-        Fill(context.primary, rows, columns, values);
-        Definition().SetChartOrientation(1);
+        Fill(primary, rows, columns, values);
+        Definition().orientation = 1;
         SetDefinition(chartType, option);
     }
     void FillSecond(int rows, int columns, const std::vector<double>& values) {
-        Fill(context.second, rows, columns, values);
+        Fill(second, rows, columns, values);
     }
 };
 
@@ -44,7 +45,7 @@ class GoldenWorlds : public SheetChartTest, public ::testing::WithParamInterface
 // the columns chart stay and name the data points of the rows chart, as its golden file shows.
 void AddSeriesRowCases(std::vector<GoldenCase>& cases, const std::string& name, int chartType,
                        int option, bool emptyLineBeforeRoutes,
-                       const std::function<void(WizardDriver&)>& attributes) {
+                       const std::function<void(ChartDefinition&)>& attributes) {
     cases.push_back({"charts/" + name + "_columns.wrl",
                      [=](GoldenWorlds& g) {
                          g.SetGoldenTable(chartType, option, 1, true);
@@ -61,8 +62,8 @@ void AddSeriesRowCases(std::vector<GoldenCase>& cases, const std::string& name, 
 }
 
 // Pies and tanks: a legend, a glowing, a transparent and a described series.
-void PieAttributes(WizardDriver& d) {
-    d.SetChartShowLegend(true);
+void PieAttributes(ChartDefinition& d) {
+    d.showLegend = true;
     d.SeriesEntry(2).glow = 0.3f;
     d.SeriesEntry(3).transparency = 0.5f;
     d.SeriesEntry(3).description = "Third";
@@ -70,15 +71,15 @@ void PieAttributes(WizardDriver& d) {
 
 std::vector<GoldenCase> Cases() {
     std::vector<GoldenCase> cases;
-    AddSeriesRowCases(cases, "area", kAreaChart, 1, false, [](WizardDriver& d) {
+    AddSeriesRowCases(cases, "area", kAreaChart, 1, false, [](ChartDefinition& d) {
         d.SeriesEntry(2).glow = 0.2f;
         d.SeriesEntry(2).transparency = 0.5f;
     });
-    AddSeriesRowCases(cases, "ribbon", kRibbonChart, 3, true, [](WizardDriver& d) {
+    AddSeriesRowCases(cases, "ribbon", kRibbonChart, 3, true, [](ChartDefinition& d) {
         d.SeriesEntry(1).glow = 0.2f;
         d.SeriesEntry(2).transparency = 0.5f;
     });
-    AddSeriesRowCases(cases, "scatter", kScatterChart, 2, true, [](WizardDriver& d) {
+    AddSeriesRowCases(cases, "scatter", kScatterChart, 2, true, [](ChartDefinition& d) {
         d.SeriesEntry(1).transparency = 0.1f;
         d.SeriesEntry(2).glow = 0.5f;
     });
@@ -114,8 +115,8 @@ std::vector<GoldenCase> Cases() {
                  [type, option](GoldenWorlds& g) {
                      g.Setup(type, option, 4, 3, {1, 7, 3, 2, 8, 5, 4, 6, 9, 3, 2, 12});
                      g.FillSecond(4, 3, {9, 1, 5, 8, 2, 6, 7, 3, 4, 6, 4, 2});
-                     g.Definition().SetSurfaceGlowOn(0, true);
-                     g.Definition().DisableControlsByChartType();
+                     AttributesPanel(g.session).SetSurfaceGlowOn(0, true);
+                     AttributesPanel(g.session).DisableControlsByChartType();
                  }});
         }
     }
@@ -127,7 +128,7 @@ std::vector<GoldenCase> Cases() {
                  [type, option](GoldenWorlds& g) {
                      g.Setup(type, option, 3, 3, {1, 7, 3, 2, 8, 5, 4, 6, 9});
                      g.FillSecond(3, 3, {9, 1, 5, 8, 2, 6, 7, 3, 4});
-                     g.Definition().SetSurfaceTransparencyOn(0, true);
+                     AttributesPanel(g.session).SetSurfaceTransparencyOn(0, true);
                  }});
         }
     }

@@ -76,7 +76,7 @@ TEST_F(OverlaidSheetChartTest, RowsAndSheetShareTheSeriesBands) {
             const int i = c.series - r;
             for (int k = 1; k <= 3; ++k) {
                 EXPECT_EQ(sheet[static_cast<std::size_t>(r * 3 + k - 1)],
-                          Point(5.0 * (k - 1), context.primary.DataAt(k, i), band * r));
+                          Point(5.0 * (k - 1), primary.DataAt(k, i), band * r));
             }
         }
     }
@@ -93,13 +93,13 @@ TEST_F(OverlaidSheetChartTest, SheetLiesOnTheColumnTopsAndBuoyCentres) {
                                           std::to_string(k) + "Coord Coordinate {",
                                       "point [");
             ASSERT_EQ(corners.size(), 8u);
-            const double top = context.primary.DataAt(k, i);
+            const double top = primary.DataAt(k, i);
             EXPECT_EQ(corners[4],
                       FormatReal(5.0 * (k - 1) - 0.625) + " " + FormatReal(top) + " 0,");
         }
     }
     const auto fog = List(lines, "geometry IndexedFaceSet {", "point [", 6);
-    EXPECT_EQ(fog.at(0), Point(0, context.primary.DataAt(1, 2), 0));
+    EXPECT_EQ(fog.at(0), Point(0, primary.DataAt(1, 2), 0));
 
     // Lobster buoy: each buoy's centre at the water's height.
     Setup(kLobsterBuoyChart, 0, 3, 2, {1, 4, 2, 6, 3, 5});
@@ -114,7 +114,7 @@ TEST_F(OverlaidSheetChartTest, SheetLiesOnTheColumnTopsAndBuoyCentres) {
     ASSERT_EQ(water.size(), 6u);
     for (int i = 1; i <= 2; ++i) {
         for (int k = 1; k <= 3; ++k) {
-            const double y = context.primary.DataAt(k, i);
+            const double y = primary.DataAt(k, i);
             EXPECT_EQ(water[static_cast<std::size_t>((2 - i) * 3 + k - 1)],
                       Point(5.0 * (k - 1), y, 3.75 * (2 - i)));
             EXPECT_NE(
@@ -133,24 +133,24 @@ TEST_F(OverlaidSheetChartTest, SecondDataSheetSharesTheColumnsScale) {
         SCOPED_TRACE(chartType);
         // The second data set lies wholly above the primary: its sheet floats over every row.
         Setup(chartType, 1, 3, 2, {1, 4, 2, 6, 3, 5});
-        Fill(context.second, 3, 2, {20, 30, 25, 35, 22, 40});
+        Fill(second, 3, 2, {20, 30, 25, 35, 22, 40});
         const std::string world = BuildWorld();
         const auto lines = Lines(world);
         double top = 0;
         for (int r = 1; r <= 3; ++r) {
             for (int c = 1; c <= 2; ++c) {
-                top = std::max(top, context.primary.DataAt(r, c));
+                top = std::max(top, primary.DataAt(r, c));
             }
         }
         for (int r = 1; r <= 3; ++r) {
             for (int c = 1; c <= 2; ++c) {
-                EXPECT_GT(context.second.DataAt(r, c), top);
+                EXPECT_GT(second.DataAt(r, c), top);
             }
         }
-        EXPECT_DOUBLE_EQ(context.primary.ScaleValue(30), context.second.ScaleValue(30));
+        EXPECT_DOUBLE_EQ(primary.ScaleValue(30), second.ScaleValue(30));
         const auto sheet =
             List(lines, "geometry IndexedFaceSet {", "point [", chartType == kFogCityChart ? 6 : 0);
-        EXPECT_EQ(sheet.at(0), Point(0, context.second.DataAt(1, 2), 0));
+        EXPECT_EQ(sheet.at(0), Point(0, second.DataAt(1, 2), 0));
         // The sheet keeps the primary surface look.
         EXPECT_NE(world.find("diffuseColor " +
                              [] {
@@ -163,11 +163,9 @@ TEST_F(OverlaidSheetChartTest, SecondDataSheetSharesTheColumnsScale) {
         EXPECT_EQ(BuildWorld(), world);
 
         // Without the second data set there is nothing to show.
-        context.second.Reset();
-        context.builder->BuildChart();
-        EXPECT_FALSE(context.builder->ExportChart((folder / "chart.wrl").string()));
-        EXPECT_EQ(context.builder->LastError(),
-                  "The chart needs the second data set, which is empty.");
+        second.Reset();
+        builder->BuildChart();
+        EXPECT_EQ(ExportError(*builder), "The chart needs the second data set, which is empty.");
     }
 }
 

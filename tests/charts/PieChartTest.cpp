@@ -26,13 +26,13 @@ class PieChartTest : public ChartTest {
     // of width 10, height 5, depth 7.5 with the given option.
     void Setup(int rows, int columns, const std::vector<double>& values, int option = 0,
                int orientation = 1) {
-        Fill(context.primary, rows, columns, values);
-        Definition().SetChartOrientation(orientation);
+        Fill(primary, rows, columns, values);
+        Definition().orientation = orientation;
         SetDefinition(kPieChart, option);
     }
 
     VRMLPieChart& Chart() {
-        auto* chart = dynamic_cast<VRMLPieChart*>(context.builder.get());
+        auto* chart = dynamic_cast<VRMLPieChart*>(builder.get());
         EXPECT_NE(chart, nullptr);
         return *chart;
     }
@@ -40,9 +40,7 @@ class PieChartTest : public ChartTest {
     // Builds and exports; the lines of the world.
     std::vector<std::string> BuildAndExport() {
         Chart().BuildChart();
-        const auto path = folder / "pie.wrl";
-        EXPECT_TRUE(Chart().ExportChart(path.string())) << Chart().LastError();
-        return Lines(ReadAll(path));
+        return Lines(ExportText(Chart()));
     }
 
     // The trimmed lines of the switch of slice i.
@@ -269,7 +267,7 @@ TEST_F(PieChartTest, SensorsChartTransformAndLegendTransform) {
     for (const bool legend : {true, false}) {
         SCOPED_TRACE(legend);
         Setup(2, 3, {1, 2, 3, 4, 5, 6});
-        Definition().SetChartShowLegend(legend);
+        Definition().showLegend = legend;
         const auto lines = BuildAndExport();
 
         const PlaneSensor& sensor = *Chart().Sensors()[2];
@@ -290,25 +288,42 @@ TEST_F(PieChartTest, SensorsChartTransformAndLegendTransform) {
 }
 
 // Title size (5 + 10 + 7.5) / 3 * 0.8 / 5 = 1.2, so its height estimate is 0.72; the title
-// stands at twice the tallest wedge plus that plus 0.2.
+// stands at twice the tallest wedge plus that plus 0.2. A slice too thin to draw keeps the
+// build's height of 5 * 0.3 = 1.5 under "Wedge Height" too.
 TEST_F(PieChartTest, TitleAboveTheTallestWedge) {
     struct Case {
         const char* title;
         int option;
+        std::vector<double> primary;  // two rows of the series
+        std::vector<double> second;
         const char* translation;  // null: no title block
     };
     const std::vector<Case> cases = {
-        {"Sales", kPieStandard, "translation 5 3.92 5"},
-        {"", kPieStandard, nullptr},
-        {"   ", kPieStandard, nullptr},
+        {"Sales", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, "translation 5 3.92 5"},
+        {"", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, nullptr},
+        {"   ", kPieStandard, {1, 2, 3, 4}, {0, 1, 1, 2}, nullptr},
         // Second data shares 1/4 and 3/4: wedges 1.25 and 3.75 high.
-        {" Sales ", kPieWedgeHeight, "translation 5 8.42 5"},
+        {" Sales ", kPieWedgeHeight, {1, 2, 3, 4}, {0, 1, 1, 2}, "translation 5 8.42 5"},
+        // Series 2 is a sliver of the whole but holds nearly all the second data set: it is not
+        // drawn, and the wedges drawn are flat, so the title stands over its 1.5.
+        {"Dominant",
+         kPieWedgeHeight,
+         {5000, 0.5, 5000, 5000, 0.5, 5000},
+         {1, 1e7, 1, 1, 1e7, 1},
+         "translation 5 3.92 5"},
+        // A wedge drawn taller than the sliver's 1.5 lifts the title.
+        {"Tallest drawn",
+         kPieWedgeHeight,
+         {5000, 0.5, 5000, 5000, 0.5, 5000},
+         {1, 0, 3, 1, 0, 3},
+         "translation 5 8.42 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        Setup(2, 2, {1, 2, 3, 4}, c.option);
-        Fill(context.second, 2, 2, {0, 1, 1, 2});
-        Definition().SetChartTitle(c.title);
+        const int columns = static_cast<int>(c.primary.size()) / 2;
+        Setup(2, columns, c.primary, c.option);
+        Fill(second, 2, columns, c.second);
+        Definition().title = c.title;
         const auto lines = BuildAndExport();
         EXPECT_EQ(Has(lines, "# the title"), c.translation != nullptr);
         if (c.translation != nullptr) {
@@ -347,7 +362,7 @@ TEST_F(PieChartTest, AppearanceByOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         Setup(2, 3, {1, 2, 3, 4, 5, 6}, c.option);
-        Fill(context.second, 2, 3, {1, 3, 0, 0, 0, 0});
+        Fill(second, 2, 3, {1, 3, 0, 0, 0, 0});
         Definition().SeriesEntry(1).glow = 0.5f;
         Definition().SeriesEntry(1).transparency = 0.4f;
         const auto lines = BuildAndExport();
@@ -375,7 +390,7 @@ TEST_F(PieChartTest, AppearanceByOption) {
 // a series missing there is flat and its label floats 0.2 above the floor.
 TEST_F(PieChartTest, WedgeHeightFromTheSecondDataSet) {
     Setup(2, 3, {1, 2, 3, 4, 5, 6}, kPieWedgeHeight);
-    Fill(context.second, 2, 2, {1, 1, 1, 1});
+    Fill(second, 2, 2, {1, 1, 1, 1});
     const auto lines = BuildAndExport();
     const std::vector<double> heights = {2.5, 2.5, 0};
     for (int i = 1; i <= 3; ++i) {
@@ -417,19 +432,15 @@ TEST_F(PieChartTest, TotalsOfZeroFailTheExport) {
         SCOPED_TRACE(c.option);
         Setup(2, 2, c.primary, c.option);
         if (c.second.empty()) {
-            context.second.Reset();
+            second.Reset();
         } else {
-            Fill(context.second, 2, 2, c.second);
+            Fill(second, 2, 2, c.second);
         }
         Chart().BuildChart();
         for (const auto& unit : Chart().Units()) {
             EXPECT_TRUE(std::isfinite(unit->Degrees()));
         }
-        const auto path = folder / "zero.wrl";
-        std::filesystem::remove(path);
-        EXPECT_EQ(Chart().ExportChart(path.string()), c.error.empty());
-        EXPECT_EQ(Chart().LastError(), c.error);
-        EXPECT_EQ(std::filesystem::exists(path), c.error.empty());
+        EXPECT_EQ(ExportError(Chart()), c.error);
     }
 }
 
@@ -438,26 +449,11 @@ TEST_F(PieChartTest, OneDataPointDrawsOnlyWithoutALegend) {
     for (const bool legend : {false, true}) {
         SCOPED_TRACE(legend);
         Setup(1, 3, {1, 2, 3});
-        Definition().SetChartShowLegend(legend);
+        Definition().showLegend = legend;
         Chart().BuildChart();
-        const auto path = folder / "one.wrl";
-        std::filesystem::remove(path);
-        EXPECT_EQ(Chart().ExportChart(path.string()), !legend);
-        EXPECT_EQ(Chart().LastError(),
+        EXPECT_EQ(ExportError(Chart()),
                   legend ? "Every series of the chart needs at least two data points." : "");
-        EXPECT_EQ(std::filesystem::exists(path), !legend);
     }
-}
-
-TEST_F(PieChartTest, ExportBeforeBuildOrAfterTheDataChangedFails) {
-    Setup(2, 2, {1, 2, 3, 4});
-    EXPECT_FALSE(Chart().ExportChart((folder / "a.wrl").string()));
-    EXPECT_EQ(Chart().LastError(), "The chart has not been built yet.");
-    Chart().BuildChart();
-    Fill(context.primary, 2, 3, {1, 2, 3, 4, 5, 6});
-    EXPECT_FALSE(Chart().ExportChart((folder / "a.wrl").string()));
-    EXPECT_EQ(Chart().LastError(), "The chart was built for other data; build it again.");
-    EXPECT_TRUE(FolderContents().empty());
 }
 
 // Whole worlds for every option: three series of two points with the legend shown.

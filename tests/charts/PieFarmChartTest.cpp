@@ -25,8 +25,8 @@ class PieFarmChartTest : public ChartTest {
     // A primary data set of `tanks` rows (the tanks) and `series` columns with `values` row by
     // row, and a tank farm definition of width 10, height 5, depth 7.5.
     void Setup(int tanks, int series, const std::vector<double>& values, int option = 0) {
-        Fill(context.primary, tanks, series, values);
-        Definition().SetChartOrientation(1);
+        Fill(primary, tanks, series, values);
+        Definition().orientation = 1;
         SetDefinition(kTankFarmChart, option);
     }
 
@@ -41,7 +41,7 @@ class PieFarmChartTest : public ChartTest {
     }
 
     VRMLPieFarmChart& Chart() {
-        auto* chart = dynamic_cast<VRMLPieFarmChart*>(context.builder.get());
+        auto* chart = dynamic_cast<VRMLPieFarmChart*>(builder.get());
         EXPECT_NE(chart, nullptr);
         return *chart;
     }
@@ -56,9 +56,7 @@ class PieFarmChartTest : public ChartTest {
 
     std::string BuildAndExport() {
         Chart().BuildChart();
-        const auto path = folder / "farm.wrl";
-        EXPECT_TRUE(Chart().ExportChart(path.string())) << Chart().LastError();
-        return ReadAll(path);
+        return ExportText(Chart());
     }
 
     // The trimmed lines of the switch of tank t: up to the next tank or the grid.
@@ -165,7 +163,7 @@ TEST_F(PieFarmChartTest, HeightsByOption) {
         SCOPED_TRACE(c.name);
         Setup(3, 2, {0, 1, 1, 1, 2, 2}, c.option);
         if (!c.second.empty()) {
-            Fill(context.second, 3, 2, c.second);
+            Fill(second, 3, 2, c.second);
         }
         Chart().BuildChart();
         const auto heights = Heights();
@@ -224,8 +222,8 @@ TEST_F(PieFarmChartTest, LabelNamesTheTankAboveItsFrontRim) {
 // With series in rows every data column is a tank: its slices run down the column.
 TEST_F(PieFarmChartTest, SeriesInRows) {
     // Two series (rows) over four tanks (columns); scaled by 1 / 4.
-    Fill(context.primary, 2, 4, {1, 2, 3, 4, 3, 2, 1, 0});
-    Definition().SetChartOrientation(0);
+    Fill(primary, 2, 4, {1, 2, 3, 4, 3, 2, 1, 0});
+    Definition().orientation = 0;
     SetDefinition(kTankFarmChart, kTankHeightPercent);
     const auto lines = Lines(BuildAndExport());
     ASSERT_EQ(Chart().Units().size(), 4u);
@@ -260,8 +258,8 @@ TEST_F(PieFarmChartTest, FrameWithoutSensorsRoutesOrFloorLines) {
     EXPECT_EQ(Count(lines, "DEF Transform1 Transform {"), 5);
     EXPECT_EQ(world.find("PlaneSensor"), std::string::npos);
     EXPECT_EQ(world.find("ROUTE"), std::string::npos);
-    ASSERT_TRUE(context.grid);
-    EXPECT_FALSE(context.grid->ShowBottomLines());
+    ASSERT_TRUE(Chart().ChartGrid());
+    EXPECT_FALSE(Chart().ChartGrid()->ShowBottomLines());
     EXPECT_TRUE(world.ends_with("      }\r\n\r\n\r\n   ]\r\n}\r\n\r\n"))
         << world.substr(world.size() - 40);
 }
@@ -280,22 +278,19 @@ TEST_F(PieFarmChartTest, SecondDataOfAnotherShape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondTanks);
-        prompt.messages.clear();
         SetupTanks(4, kTankHeightSecondData);
-        std::vector<double> second;
+        std::vector<double> values;
         for (int t = 1; t <= c.secondTanks; ++t) {
-            second.insert(second.end(), {1.0 * t, 1, 2});
+            values.insert(values.end(), {1.0 * t, 1, 2});
         }
-        Fill(context.second, c.secondTanks, 3, second);
+        Fill(second, c.secondTanks, 3, values);
         const auto lines = Lines(BuildAndExport());
         EXPECT_EQ(static_cast<int>(Chart().Units().size()), c.tanks);
         EXPECT_EQ(Count(lines, "DEF Transform1 Transform {"), c.tanks);
-        if (c.message.empty()) {
-            EXPECT_TRUE(prompt.messages.empty());
-        } else {
-            ASSERT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
-            EXPECT_EQ(prompt.messages[0].icon, MsgIcon::Exclamation);
-        }
+        const std::vector<std::string> told =
+            c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message};
+        EXPECT_EQ(Chart().Notices(), told);
+        EXPECT_TRUE(prompt.messages.empty()) << "the builder tells the user nothing itself";
     }
 }
 
@@ -329,13 +324,9 @@ TEST_F(PieFarmChartTest, ExportFailures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Setup(static_cast<int>(c.primary.size()) / 2, 2, c.primary, c.option);
-        context.second.Reset();
+        second.Reset();
         Chart().BuildChart();
-        const auto path = folder / "farm.wrl";
-        std::filesystem::remove(path);
-        EXPECT_EQ(Chart().ExportChart(path.string()), c.error.empty());
-        EXPECT_EQ(Chart().LastError(), c.error);
-        EXPECT_EQ(std::filesystem::exists(path), c.error.empty());
+        EXPECT_EQ(ExportError(Chart()), c.error);
     }
 }
 

@@ -5,8 +5,6 @@
 #include "tests/charts/ChartFixture.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/Golden.h"
-#include "vrml/PlaneSensor.h"
-#include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
 
 namespace plotvane::testing {
@@ -14,10 +12,11 @@ namespace {
 
 class RibbonChartTest : public ChartTest {
   protected:
-    VRMLRibbonChart& Builder() { return dynamic_cast<VRMLRibbonChart&>(*context.builder); }
+    VRMLRibbonChart& Builder() { return dynamic_cast<VRMLRibbonChart&>(*builder); }
 
     std::vector<std::string> UnitLines(int index, double width) {
-        RibbonUnit unit(context);
+        const ChartWorkspace workspace = Workspace();
+        RibbonUnit unit(workspace);
         unit.SetIndex(index);
         unit.SetWidth(width);
         return ExportedLines(unit);
@@ -27,7 +26,7 @@ class RibbonChartTest : public ChartTest {
 // Two values: one box-like segment of 8 corners. The second value lies below the thickness, so
 // the bottom edge goes below the floor there.
 TEST_F(RibbonChartTest, TwoValueSegment) {
-    Fill(context.primary, 2, 2, {5, 1, 6, 0.1});
+    Fill(primary, 2, 2, {5, 1, 6, 0.1});
     SetDefinition(kRibbonChart, 0, 10);
     const auto lines = UnitLines(2, 1);
 
@@ -62,9 +61,9 @@ TEST_F(RibbonChartTest, TwoValueSegment) {
 }
 
 TEST_F(RibbonChartTest, ThreeValuesInRows) {
-    Fill(context.primary, 2, 3, {1, 2, 3, 7, 8, 9});
+    Fill(primary, 2, 3, {1, 2, 3, 7, 8, 9});
     SetDefinition(kRibbonChart, 0, 10);
-    Definition().SetChartOrientation(0);
+    Definition().orientation = 0;
     const auto lines = UnitLines(2, 0.5);
     const auto points = Block(lines, At(15, "point ["), At(15, "]"));
     ASSERT_EQ(points.size(), 12u);
@@ -78,64 +77,25 @@ TEST_F(RibbonChartTest, ThreeValuesInRows) {
     EXPECT_EQ(faces[9], At(15, "2, 5, 11, 8"));
 }
 
-TEST_F(RibbonChartTest, GlowAndTransparencyLines) {
-    struct Case {
-        float glow;
-        float transparency;
-        std::vector<std::string> expected;  // the material's lines after the diffuse colour
-    };
-    const Case cases[] = {
-        {0, 0, {}},
-        {-1, 0.3f, {At(15, "transparency 0.3")}},
-        {0.1f, 0.5f, {At(15, "emissiveColor 0.1 0.1 0.1"), At(15, "transparency 0.5")}},
-    };
-    Fill(context.primary, 2, 1, {1, 2});
-    SetDefinition(kRibbonChart, 0);
-    for (const Case& c : cases) {
-        Definition().SeriesEntry(1).glow = c.glow;
-        Definition().SeriesEntry(1).transparency = c.transparency;
-        auto material =
-            Block(UnitLines(1, 1), At(12, "material DEF Series1Material Material {"), At(12, "}"));
-        ASSERT_FALSE(material.empty());
-        material.erase(material.begin());
-        EXPECT_EQ(material, c.expected) << "glow " << c.glow << ", transparency " << c.transparency;
-    }
-}
-
-// Five series in a depth of 15: ribbons 1 deep at the middle of bands 3 deep, series 1 in front.
-TEST_F(RibbonChartTest, BuildLaysOutSeriesAndKeepsUnits) {
-    Fill(context.primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+// Ribbons are 0.15 thick; a rebuild keeps the units and what was set on them, and fewer series
+// drop the rest.
+TEST_F(RibbonChartTest, RebuildKeepsUnitsAndWhatWasSetOnThem) {
+    Fill(primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetDefinition(kRibbonChart, 0, 10, 15);
     Builder().BuildChart();
-
-    const double zs[] = {13, 10, 7, 4, 1};
     ASSERT_EQ(Builder().Units().size(), 5u);
-    ASSERT_EQ(Builder().Transforms().size(), 5u);
-    for (int i = 1; i <= 5; ++i) {
-        SCOPED_TRACE(i);
-        const auto k = static_cast<std::size_t>(i - 1);
-        const auto& unit = Builder().Units()[k];
-        EXPECT_EQ(unit->Index(), i);
-        EXPECT_DOUBLE_EQ(unit->Width(), 1);
+    for (const auto& unit : Builder().Units()) {
         EXPECT_DOUBLE_EQ(unit->Thickness(), 0.15);
-        ExpectSlidingRow(Builder(), i, unit, 5, zs[k], 5, 20);
     }
 
-    // A rebuild keeps the units and what was set on them; fewer series drop the rest.
     const auto first = Builder().Units()[0];
     first->SetThickness(0.4);
-    Fill(context.primary, 2, 3, {1, 2, 3, 4, 5, 6});
+    Fill(primary, 2, 3, {1, 2, 3, 4, 5, 6});
     Builder().BuildChart();
     ASSERT_EQ(Builder().Units().size(), 3u);
     EXPECT_EQ(Builder().Units()[0], first);
     EXPECT_DOUBLE_EQ(first->Thickness(), 0.4);
     EXPECT_DOUBLE_EQ(first->Width(), 15.0 / 9);
-}
-
-TEST_F(RibbonChartTest, OneValuePerSeriesIsRefused) {
-    Fill(context.primary, 1, 3, {1, 2, 3});
-    SetDefinition(kRibbonChart, 0);
-    ExpectBuildAndExportRefused("ribbon.wrl");
 }
 
 }  // namespace

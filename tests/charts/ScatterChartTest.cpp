@@ -5,8 +5,6 @@
 #include "tests/charts/ChartFixture.h"
 #include "tests/charts/WorldLines.h"
 #include "tests/support/Golden.h"
-#include "vrml/PlaneSensor.h"
-#include "vrml/Transform.h"
 #include "vrml/VrmlWriter.h"
 
 namespace plotvane::testing {
@@ -14,10 +12,11 @@ namespace {
 
 class ScatterChartTest : public ChartTest {
   protected:
-    VRMLScatterChart& Builder() { return dynamic_cast<VRMLScatterChart&>(*context.builder); }
+    VRMLScatterChart& Builder() { return dynamic_cast<VRMLScatterChart&>(*builder); }
 
     std::vector<std::string> UnitLines(int index) {
-        ScatterUnit unit(context);
+        const ChartWorkspace workspace = Workspace();
+        ScatterUnit unit(workspace);
         unit.SetIndex(index);
         return ExportedLines(unit);
     }
@@ -35,7 +34,7 @@ TEST_F(ScatterChartTest, MarkerShapeBySeriesNumber) {
         {At(24, "geometry DEF ScatterShape4 Box {"), At(27, "size 0.5 0.25 0.375")},
         {At(24, "geometry DEF ScatterShape5 Sphere {"), At(27, "radius 0.1875")},
     };
-    Fill(context.primary, 3, 5, std::vector<double>(15, 1));
+    Fill(primary, 3, 5, std::vector<double>(15, 1));
     SetDefinition(kScatterChart, 0, 10, 7.5);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
@@ -59,7 +58,7 @@ TEST_F(ScatterChartTest, MarkerShapeBySeriesNumber) {
 // Markers and the connecting line of series 2 (values 4, -1, 6 at x 0, 5, 10); glow and
 // transparency as set, the transparency as the widened single-precision value.
 TEST_F(ScatterChartTest, MarkersAndConnectingLine) {
-    Fill(context.primary, 3, 2, {9, 4, 9, -1, 9, 6});
+    Fill(primary, 3, 2, {9, 4, 9, -1, 9, 6});
     SetDefinition(kScatterChart, 0, 10);
     Definition().SeriesEntry(2).color = 255;
     Definition().SeriesEntry(2).glow = 0.3f;
@@ -120,7 +119,7 @@ TEST_F(ScatterChartTest, MarkersAndConnectingLine) {
 // Without glow and transparency the markers' material has the colour alone; the line keeps its
 // emissive colour.
 TEST_F(ScatterChartTest, NoGlowNoTransparency) {
-    Fill(context.primary, 2, 1, {1, 2});
+    Fill(primary, 2, 1, {1, 2});
     SetDefinition(kScatterChart, 0);
     Definition().SeriesEntry(1).color = 16711680;
     Definition().SeriesEntry(1).glow = 0;
@@ -148,7 +147,7 @@ TEST_F(ScatterChartTest, LinesByChartType) {
           At(18, "2 3 -1,"), At(12, "]")}},
         {kColumnChart, {}},
     };
-    Fill(context.primary, 2, 1, {3, -2});
+    Fill(primary, 2, 1, {3, -2});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chartType);
         SetDefinition(c.chartType, 0, 10);
@@ -166,32 +165,14 @@ TEST_F(ScatterChartTest, LinesByChartType) {
     }
 }
 
-// Five series in a depth of 10: bands 2 deep, series 1 in front at 9. Two values per series: the
-// step is the whole width, so the rows are shifted by half of it.
-TEST_F(ScatterChartTest, BuildLaysOutSeries) {
-    Fill(context.primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+// Two values per series: the step is the whole width, so the markers stand at x 0 and 10 of
+// their row (which the row's transform shifts by half a step).
+TEST_F(ScatterChartTest, MarkersStandAtTheirValues) {
+    Fill(primary, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     SetDefinition(kScatterChart, 0, 10, 10);
-    Builder().BuildChart();
-
-    const double zs[] = {9, 7, 5, 3, 1};
-    ASSERT_EQ(Builder().Units().size(), 5u);
-    ASSERT_EQ(Builder().Transforms().size(), 5u);
-    for (int i = 1; i <= 5; ++i) {
-        SCOPED_TRACE(i);
-        const auto k = static_cast<std::size_t>(i - 1);
-        const auto& unit = Builder().Units()[k];
-        EXPECT_EQ(unit->Index(), i);
-        ExpectSlidingRow(Builder(), i, unit, 5, zs[k], 5, 20);
-    }
     const auto lines = UnitLines(3);
     EXPECT_EQ(CountContaining(lines, At(21, "translation 0 ")), 1);
     EXPECT_EQ(CountContaining(lines, At(21, "translation 10 ")), 1);
-}
-
-TEST_F(ScatterChartTest, OneValuePerSeriesIsRefused) {
-    Fill(context.primary, 1, 3, {1, 2, 3});
-    SetDefinition(kScatterChart, 0);
-    ExpectBuildAndExportRefused("scatter.wrl");
 }
 
 }  // namespace

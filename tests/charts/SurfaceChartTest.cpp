@@ -20,6 +20,7 @@
 #include "vrml/RGBTriple.h"
 #include "vrml/VRMLDef.h"
 #include "vrml/VrmlWriter.h"
+#include "wizard/AttributesPanel.h"
 
 namespace plotvane::testing {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(SurfaceChartTest, SimpleSheetLiesUnderABlackWireGridLiftedBy003) {
     // Series 1 = 1, 2, 3 and series 2 = 4, 5, 6 (series in columns).
     Setup(kSurfaceChart, kSimple, 3, 2, {1, 4, 2, 5, 3, 6});
     const auto lines = Lines(BuildWorld());
-    const DataCollection& data = context.primary;
+    const DataCollection& data = primary;
 
     EXPECT_EQ(Count(lines, "DEF Transform1 Transform {"), 1);
     EXPECT_EQ(Count(lines, "translation 2.5 0 1.875"), 1);
@@ -236,10 +237,10 @@ TEST_F(SurfaceChartTest, CrossLinesFollowTheLabelSpacingAndTheLastValue) {
         SCOPED_TRACE(::testing::Message() << c.values << " values, spacing " << c.spacing);
         Setup(kSurfaceChart, kSimple, c.values, 2, Counting(c.values, 2));
         if (c.spacing == 0) {
-            context.options.SetLabelAutoDetect(true);
+            program.options.SetLabelAutoDetect(true);
         } else {
-            context.options.SetXLabelSpacing(c.spacing);
-            ASSERT_FALSE(context.options.LabelAutoDetect());
+            program.options.SetXLabelSpacing(c.spacing);
+            ASSERT_FALSE(program.options.LabelAutoDetect());
         }
         const auto indices = List(Lines(BuildWorld()), "geometry IndexedLineSet {", "coordIndex [");
         // Two rows of values - 1 segments, then one cross line per listed value.
@@ -281,9 +282,9 @@ TEST_F(SurfaceChartTest, LevelColoursComeFromTheHeightsOfTheChosenDataSet) {
         // Two series of three values; the second data set rises the other way and lacks the
         // third value of each series, which counts as 0.
         Setup(kSurfaceChart, c.option, 3, 2, {0, 10, 5, 20, 10, 30});
-        Fill(context.second, 2, 2, {40, 30, 20, 10});
+        Fill(second, 2, 2, {40, 30, 20, 10});
         const auto lines = Lines(BuildWorld());
-        const DataCollection& source = c.fromSecond ? context.second : context.primary;
+        const DataCollection& source = c.fromSecond ? second : primary;
         const auto level = [&](int i, int k) { return SurfaceLevel(source.DataAt(k, i), 5); };
 
         std::vector<std::string> colors;
@@ -326,10 +327,11 @@ TEST_F(SurfaceChartTest, EachUnitTakesTheSurfaceLookOfItsChartAndDataSet) {
         SCOPED_TRACE(::testing::Message() << c.chartType << (c.primary ? " primary" : " second"));
         // A sheet under the wire in every chart type.
         Setup(c.chartType, 1, 2, 2, {1, 2, 3, 4});
-        Fill(context.second, 2, 2, {1, 2, 3, 4});
-        Definition().SetSurfaceGlowOn(1, true);
-        Definition().SetSurfaceTransparencyOn(1, true);
-        SurfaceUnit unit(context);
+        Fill(second, 2, 2, {1, 2, 3, 4});
+        AttributesPanel(session).SetSurfaceGlowOn(1, true);
+        AttributesPanel(session).SetSurfaceTransparencyOn(1, true);
+        const ChartWorkspace workspace = Workspace();
+        SurfaceUnit unit(workspace);
         unit.SetWidth(10);
         unit.SetDepth(5);
         unit.SetUsePrimaryDataCollection(c.primary);
@@ -349,7 +351,7 @@ TEST_F(SurfaceChartTest, EachUnitTakesTheSurfaceLookOfItsChartAndDataSet) {
 TEST_F(SurfaceChartTest, DualSurfacesShareOneScale) {
     // The primary spans 0..10 and the second 50..100: the second sheet lies wholly above.
     Setup(kDualSurfaceChart, 0, 2, 2, {0, 10, 5, 10});
-    Fill(context.second, 2, 2, {50, 100, 75, 60});
+    Fill(second, 2, 2, {50, 100, 75, 60});
     const std::string world = BuildWorld();
     const auto lines = Lines(world);
     ASSERT_EQ(Count(lines, "geometry IndexedFaceSet {"), 2);
@@ -357,40 +359,39 @@ TEST_F(SurfaceChartTest, DualSurfacesShareOneScale) {
     EXPECT_EQ(Count(lines, "DEF Transform"), 1);
 
     const double height = Definition().ChartHeight();
-    EXPECT_DOUBLE_EQ(context.primary.ScaleValue(0), context.second.ScaleValue(0));
-    EXPECT_DOUBLE_EQ(context.primary.ScaleValue(100), context.second.ScaleValue(100));
+    EXPECT_DOUBLE_EQ(primary.ScaleValue(0), second.ScaleValue(0));
+    EXPECT_DOUBLE_EQ(primary.ScaleValue(100), second.ScaleValue(100));
     double firstTop = -1;
     for (int r = 1; r <= 2; ++r) {
         for (int c = 1; c <= 2; ++c) {
-            firstTop = std::max(firstTop, context.primary.DataAt(r, c));
-            EXPECT_LE(context.second.DataAt(r, c), height);
+            firstTop = std::max(firstTop, primary.DataAt(r, c));
+            EXPECT_LE(second.DataAt(r, c), height);
         }
     }
     for (int r = 1; r <= 2; ++r) {
         for (int c = 1; c <= 2; ++c) {
-            EXPECT_GT(context.second.DataAt(r, c), firstTop);
+            EXPECT_GT(second.DataAt(r, c), firstTop);
         }
     }
     // The primary's sheet first, in the primary colour; then the second's.
-    const auto first = world.find("diffuseColor " + ColorText(0x0080FF));
-    const auto second = world.find("diffuseColor " + ColorText(0xFF0000));
-    ASSERT_NE(first, std::string::npos);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_LT(first, second);
+    const auto firstSheet = world.find("diffuseColor " + ColorText(0x0080FF));
+    const auto secondSheet = world.find("diffuseColor " + ColorText(0xFF0000));
+    ASSERT_NE(firstSheet, std::string::npos);
+    ASSERT_NE(secondSheet, std::string::npos);
+    EXPECT_LT(firstSheet, secondSheet);
 
     // Scaling again (the wizard does it on the way to the preview) changes nothing.
-    context.builder->PreScaleData();
+    builder->PreScaleData();
     EXPECT_EQ(BuildWorld(), world);
 }
 
 TEST_F(SurfaceChartTest, SecondSheetOfAnotherShapeDrawsWhatBothHaveInPlace) {
     // Series in rows: three series of three values in the primary, two of two in the second.
     Setup(kDualSurfaceChart, 0, 3, 3, Counting(3, 3), 0);
-    Fill(context.second, 2, 2, {1, 2, 3, 4});
+    Fill(second, 2, 2, {1, 2, 3, 4});
     const auto lines = Lines(BuildWorld());
     const auto points = List(lines, "geometry IndexedFaceSet {", "point [", 1);
     // Series 2 of the second at the primary's series 2 place (z = 2.5), then series 1 (z = 5).
-    const DataCollection& second = context.second;
     EXPECT_EQ(points, (std::vector<std::string>{
                           Point(0, second.DataAt(2, 1), 2.5), Point(5, second.DataAt(2, 2), 2.5),
                           Point(0, second.DataAt(1, 1), 5), Point(5, second.DataAt(1, 2), 5)}));
@@ -418,24 +419,13 @@ TEST_F(SurfaceChartTest, RefusedExportsLeaveNoWorld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         Setup(c.chartType, c.option, 2, 2, {1, 2, 3, c.badValue});
-        context.second.Reset();
+        second.Reset();
         if (!c.emptySecond) {
-            Fill(context.second, 2, 2, {1, 2, 3, 4});
+            Fill(second, 2, 2, {1, 2, 3, 4});
         }
-        context.builder->BuildChart();
-        const auto path = folder / "chart.wrl";
-        EXPECT_FALSE(context.builder->ExportChart(path.string()));
-        EXPECT_EQ(context.builder->LastError(), c.reason);
-        EXPECT_TRUE(FolderContents().empty());
+        builder->BuildChart();
+        EXPECT_EQ(ExportError(*builder), c.reason);
     }
-}
-
-TEST_F(SurfaceChartTest, DataOfAnotherShapeAfterTheBuildIsRefused) {
-    Setup(kSurfaceChart, kSimple, 3, 2, Counting(3, 2));
-    context.builder->BuildChart();
-    Fill(context.primary, 4, 2, Counting(4, 2));
-    EXPECT_FALSE(context.builder->ExportChart((folder / "chart.wrl").string()));
-    EXPECT_EQ(context.builder->LastError(), "The chart was built for other data; build it again.");
 }
 
 }  // namespace

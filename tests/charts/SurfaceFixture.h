@@ -20,25 +20,17 @@ class SheetChartTest : public ChartTest {
     // type and option with width 10, height 5 and depth 7.5 unless given.
     void Setup(int chartType, int option, int rows, int columns, const std::vector<double>& values,
                int orientation = 1, double width = 10, double depth = 7.5) {
-        Fill(context.primary, rows, columns, values);
-        Definition().SetChartOrientation(orientation);
+        Fill(primary, rows, columns, values);
+        Definition().orientation = orientation;
         // The dual surface chart is only offered for split data.
-        Definition().Import().splitData = true;
+        Definition().import.splitData = true;
         SetDefinition(chartType, option, width, depth);
-        Definition().SetSurfaceColor(0, 0x0080FF);  // orange: red 255, green 128, blue 0
-        Definition().SetSurfaceColor(1, 0xFF0000);  // blue
+        Definition().surfaces[0].color = 0x0080FF;  // orange: red 255, green 128, blue 0
+        Definition().surfaces[1].color = 0xFF0000;  // blue
     }
 
     // Builds the chart and returns its world text; empty when the export failed.
-    std::string BuildWorld() {
-        context.builder->BuildChart();
-        const auto path = folder / "chart.wrl";
-        if (!context.builder->ExportChart(path.string())) {
-            ADD_FAILURE() << context.builder->LastError();
-            return {};
-        }
-        return ReadAll(path);
-    }
+    std::string BuildWorld() { return BuildAndExport(); }
 
     static std::vector<std::string> Lines(std::string_view text) {
         std::vector<std::string> lines;

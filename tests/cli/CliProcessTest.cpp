@@ -17,8 +17,8 @@
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/ChartPipeline.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 #include "wizard/WizardFlow.h"
 
 namespace plotvane {
@@ -204,20 +204,21 @@ TEST_F(CliProcessTest, RenderOfEveryExampleMatchesTheInProcessWorld) {
         ScriptedPrompt prompt;
         ProgramContext context(settings, prompt, temp.Folder());
         WizardFlow flow(context);
-        ASSERT_TRUE(flow.BeginFromChartWindow(Example(data), vrd));
+        ASSERT_TRUE(flow.BeginFromChartWindow({Example(data), vrd}));
         ASSERT_TRUE(flow.ToolbarSetStep(kPreviewStep)) << name;
         const std::string ownWorld = temp.Folder() + name + "-own.wrl";
-        context.definition->SetWRLFileName(ownWorld);
-        ASSERT_TRUE(context.builder->ExportChart(ownWorld)) << name;
+        flow.Session().Definition().wrlFileName = ownWorld;
+        const FinishResult own = FinishChart(flow.Session(), flow.RequestFor({}, ownWorld));
+        ASSERT_TRUE(own.Ok()) << name << ": " << own.error;
         EXPECT_EQ(FirstDifference(ReadFile(cliWorld), ReadFile(ownWorld)), "") << name;
 
         // The core's path from a definition file to its world writes the same bytes.
-        ProgramContext direct(settings, prompt, temp.Folder());
-        direct.definition->SetDataFileName(Example(data));
+        ChartSession direct;
+        direct.Definition().dataFileName = Example(data);
         const std::string directWorld = temp.Folder() + name + "-direct.wrl";
-        std::string error;
-        ASSERT_TRUE(MakeChartWorldFromVRD(direct, vrd, directWorld, error))
-            << name << ": " << error;
+        ASSERT_EQ(OpenChartFile(direct, context, vrd), "") << name;
+        const FinishResult made = FinishChart(direct, flow.RequestFor({}, directWorld));
+        ASSERT_TRUE(made.Ok()) << name << ": " << made.error;
         EXPECT_EQ(FirstDifference(ReadFile(directWorld), ReadFile(ownWorld)), "") << name;
     }
 }

@@ -30,24 +30,32 @@ std::string Number(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-ParseSettings Delimited(bool comma = true, bool consecutive = false) {
-    ParseSettings settings;
-    settings.comma = comma;
-    settings.consecutiveAsOne = consecutive;
+// Delimited, without a delimiter or a text qualifier.
+ImportSettings Plain() {
+    ImportSettings settings;
+    settings.delimiters = {};
+    settings.qualifier = TextQualifier::None;
     return settings;
 }
 
-ParseSettings Fixed(std::vector<int> breaks) {
-    ParseSettings settings;
+ImportSettings Delimited(bool comma = true, bool consecutive = false) {
+    ImportSettings settings = Plain();
+    settings.delimiters.Set(Delimiter::Comma, comma);
+    settings.consecutiveDelimiters = consecutive;
+    return settings;
+}
+
+ImportSettings Fixed(std::vector<int> breaks) {
+    ImportSettings settings = Plain();
     settings.layout = FileLayout::FixedWidth;
     settings.columnBreaks = std::move(breaks);
     return settings;
 }
 
-ParseSettings WithHeading(ParseSettings settings, int first, int last, int start) {
-    settings.firstColumnLine = first;
-    settings.lastColumnLine = last;
-    settings.startDataLine = start;
+ImportSettings WithHeading(ImportSettings settings, int first, int last, int start) {
+    settings.headingFirst = first;
+    settings.headingLast = last;
+    settings.startRow = start;
     return settings;
 }
 
@@ -62,7 +70,7 @@ class FileOpTest : public ::testing::Test {
 
     void PromptForBadValues() { settings_.Set(kAppName, "Options", "Invalid data handling", "1"); }
 
-    bool Read(std::string_view text, const ParseSettings& settings) {
+    bool Read(std::string_view text, const ImportSettings& settings) {
         FileOp op(primary, options_, prompt, settings);
         return op.ReadText(text);
     }
@@ -93,31 +101,31 @@ class FileOpTest : public ::testing::Test {
 
 struct ParseCase {
     const char* what;
-    ParseSettings settings;
+    ImportSettings settings;
     std::string text;
     std::string table;
 };
 
 TEST_F(FileOpTest, ReadsDelimitedLines) {
-    ParseSettings doubleQuote = Delimited();
-    doubleQuote.qualifier = "\"";
-    ParseSettings apostrophe = Delimited();
-    apostrophe.qualifier = "'";
-    ParseSettings tabRun = Delimited(false, true);
-    tabRun.tab = true;
-    ParseSettings pipe = Delimited(false);
-    pipe.other = true;
-    pipe.otherText = "|";
-    ParseSettings section = pipe;
-    section.otherText = "§";
-    ParseSettings twoCharacters = pipe;
-    twoCharacters.otherText = "||";
-    ParseSettings pipeUnticked = Delimited(true, true);
-    pipeUnticked.otherText = "|";
-    ParseSettings letterE = pipe;
-    letterE.otherText = "e";
-    ParseSettings semicolon = Delimited(false);
-    semicolon.semicolon = true;
+    ImportSettings doubleQuote = Delimited();
+    doubleQuote.qualifier = TextQualifier::DoubleQuote;
+    ImportSettings apostrophe = Delimited();
+    apostrophe.qualifier = TextQualifier::Apostrophe;
+    ImportSettings tabRun = Delimited(false, true);
+    tabRun.delimiters.Set(Delimiter::Tab, true);
+    ImportSettings pipe = Delimited(false);
+    pipe.delimiters.Set(Delimiter::Other, true);
+    pipe.otherDelimiter = "|";
+    ImportSettings section = pipe;
+    section.otherDelimiter = "§";
+    ImportSettings twoCharacters = pipe;
+    twoCharacters.otherDelimiter = "||";
+    ImportSettings pipeUnticked = Delimited(true, true);
+    pipeUnticked.otherDelimiter = "|";
+    ImportSettings letterE = pipe;
+    letterE.otherDelimiter = "e";
+    ImportSettings semicolon = Delimited(false);
+    semicolon.delimiters.Set(Delimiter::Semicolon, true);
 
     const std::vector<ParseCase> cases = {
         {"numbers only", Delimited(), "1,2,3", "[Column 1|Column 2|Column 3]\nRow 1: 1 2 3"},
@@ -165,14 +173,14 @@ TEST_F(FileOpTest, ReadsDelimitedLines) {
 // With a decimal comma the fields are read the way European spreadsheets write them, in every
 // layout, and the row name test follows the same rule.
 TEST_F(FileOpTest, ReadsDecimalCommas) {
-    ParseSettings semicolon = Delimited(false);
-    semicolon.semicolon = true;
+    ImportSettings semicolon = Delimited(false);
+    semicolon.delimiters.Set(Delimiter::Semicolon, true);
     semicolon.decimalComma = true;
-    ParseSettings tab = Delimited(false);
-    tab.tab = true;
+    ImportSettings tab = Delimited(false);
+    tab.delimiters.Set(Delimiter::Tab, true);
     tab.decimalComma = true;
-    tab.qualifier = "\"";
-    ParseSettings fixed = Fixed({5, 12});
+    tab.qualifier = TextQualifier::DoubleQuote;
+    ImportSettings fixed = Fixed({5, 12});
     fixed.decimalComma = true;
     const std::vector<ParseCase> cases = {
         {"decimal commas", semicolon, "North;1,5;2,25", "[Column 1|Column 2]\nNorth: 1.5 2.25"},
@@ -230,16 +238,16 @@ TEST_F(FileOpTest, FieldsAreNumbersExactlyWhenParseNumberSaysSo) {
                                             "9007199254740993",
                                             "0.1e1",
                                             "- 1"};
-    ParseSettings semicolon = Delimited(false);
-    semicolon.semicolon = true;
-    ParseSettings qualified = Delimited();
-    qualified.qualifier = "'";
-    ParseSettings runs = Delimited(true, true);
+    ImportSettings semicolon = Delimited(false);
+    semicolon.delimiters.Set(Delimiter::Semicolon, true);
+    ImportSettings qualified = Delimited();
+    qualified.qualifier = TextQualifier::Apostrophe;
+    ImportSettings runs = Delimited(true, true);
     for (const auto& form : forms) {
         double expected = 9;
         ParseNumber(form, expected);
         struct Layout {
-            ParseSettings settings;
+            ImportSettings settings;
             std::string line;
         };
         for (const auto& [settings, line] :
@@ -251,7 +259,7 @@ TEST_F(FileOpTest, FieldsAreNumbersExactlyWhenParseNumberSaysSo) {
               Layout{Fixed({2}), "x " + form}}) {
             ASSERT_TRUE(Read(line, settings)) << line;
             EXPECT_EQ(primary.DataAt(1, 1), expected) << "[" << line << "]";
-            if (settings.layout == FileLayout::Delimited && !settings.consecutiveAsOne) {
+            if (settings.layout == FileLayout::Delimited && !settings.consecutiveDelimiters) {
                 EXPECT_EQ(primary.DataAt(1, 2), expected) << "[" << line << "]";
             }
         }
@@ -387,7 +395,7 @@ TEST_F(FileOpTest, AbandoningThePromptAbandonsTheLoad) {
 TEST_F(FileOpTest, LimitsEndTheReadWithAMessage) {
     struct LimitCase {
         const char* what;
-        ParseSettings settings;
+        ImportSettings settings;
         std::string text;
         bool result;
         int rows;
@@ -441,9 +449,9 @@ TEST_F(FileOpTest, BinaryInputGivesFiniteValues) {
         bytes.push_back(static_cast<char>(state >> 16));
     }
     for (bool consecutive : {false, true}) {
-        ParseSettings settings = Delimited(true, consecutive);
-        settings.space = true;
-        settings.qualifier = "\"";
+        ImportSettings settings = Delimited(true, consecutive);
+        settings.delimiters.Set(Delimiter::Space, true);
+        settings.qualifier = TextQualifier::DoubleQuote;
         Read(bytes, settings);
         for (int r = 1; r <= primary.RowCount(); ++r) {
             for (int c = 1; c <= primary.ColumnCount(); ++c) {
@@ -482,8 +490,8 @@ TEST_F(FileOpTest, ReadsFilesFromDisk) {
 }
 
 TEST_F(FileOpTest, QualifierPairsFromTheLeft) {
-    ParseSettings settings = Delimited();
-    settings.qualifier = "\"";
+    ImportSettings settings = Delimited();
+    settings.qualifier = TextQualifier::DoubleQuote;
     const FileOp op(primary, options_, prompt, settings);
     const std::string line = "a\"b,é\"d\"e";  // qualifiers at characters 2, 6 and 8
     for (const auto& [position, inside] : {std::pair{1, false},

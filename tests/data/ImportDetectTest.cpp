@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ProgOptions.h"
+#include "data/DataCollection.h"
+#include "data/FileOp.h"
+#include "tests/support/ScriptedPrompt.h"
+
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,11 +25,11 @@ void PrintTo(const ImportGuess& g, std::ostream* os) {
 
 namespace {
 
-ImportGuess Found(FieldDelimiter delimiter, int start, int heading, bool decimalComma = false,
+ImportGuess Found(Delimiter delimiter, int start, int heading, bool decimalComma = false,
                   std::vector<std::string> headings = {}) {
     ImportGuess g;
     g.delimiter = delimiter;
-    g.consecutive = delimiter == FieldDelimiter::Space;
+    g.consecutive = delimiter == Delimiter::Space;
     g.decimalComma = decimalComma;
     g.startRow = start;
     g.headingRow = heading;
@@ -40,11 +46,11 @@ ImportGuess NoneFound(bool digits) {
 }
 
 TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
-    using enum FieldDelimiter;
+    using enum Delimiter;
     struct Case {
         const char* what;
         std::vector<std::string> lines;
-        std::optional<FieldDelimiter> preferred;
+        std::optional<Delimiter> preferred;
         ImportGuess expected;
     };
     const std::vector<Case> cases = {
@@ -116,6 +122,44 @@ TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
     for (const Case& c : cases) {
         EXPECT_EQ(DetectImport(c.lines, c.preferred), c.expected) << c.what;
     }
+}
+
+// The settings of a guess read the file as it was judged: names and numbers in their places.
+TEST(ImportDetect, SettingsReadTheFileAsFound) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string table;  // column names, then the first row: name and values
+    };
+    const std::vector<Case> cases = {
+        {"title, semicolons and decimal commas",
+         "Sales 2023\r\nRegion;Q1;Q2\r\nNorth;1.234,5;2,25\r\n", "Q1|Q2 North:1234.5|2.25"},
+        {"aligned columns", "Month  Bergen  Lyon\nJan     190   54\n", "Bergen|Lyon Jan:190|54"},
+        {"tabs without a heading", "A\t1\t2\nB\t3\t4\n", "Column 1|Column 2 A:1|2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto settings = DetectImport(FirstLines(c.text)).Settings();
+        ASSERT_TRUE(settings.has_value());
+        testing::MemorySettings store;
+        testing::ScriptedPrompt prompt;
+        ProgOptions options(store, prompt, "/tmp/");
+        DataCollection data;
+        ASSERT_TRUE(FileOp(data, options, prompt, *settings).ReadText(c.text));
+        std::string table;
+        for (int column = 1; column <= data.ColumnCount(); ++column) {
+            table += (column > 1 ? "|" : "") + data.ColumnNameAt(column);
+        }
+        table += " " + data.RowNameAt(1) + ":";
+        for (int column = 1; column <= data.ColumnCount(); ++column) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%g", data.DataAt(1, column));
+            table += (column > 1 ? "|" : "") + std::string(number);
+        }
+        EXPECT_EQ(table, c.table);
+    }
+    EXPECT_EQ(DetectImport(FirstLines("BERGEN0190015201700\nLYON  0054004700570")).Settings(),
+              std::nullopt);
 }
 
 TEST(ImportDetect, FirstLinesSplitsAtEveryLineEnd) {

@@ -24,36 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t breakCount = input.Byte();
     const std::uint8_t answers = input.Byte();
 
-    ParseSettings settings;
+    ImportSettings settings;
     settings.layout = (flags & 1) != 0 ? FileLayout::FixedWidth : FileLayout::Delimited;
-    settings.comma = (flags & 2) != 0;
-    settings.semicolon = (flags & 4) != 0;
-    settings.tab = (flags & 8) != 0;
-    settings.space = (flags & 16) != 0;
-    settings.other = (flags & 32) != 0;
-    settings.consecutiveAsOne = (flags & 64) != 0;
+    settings.delimiters.Set(Delimiter::Comma, (flags & 2) != 0);
+    settings.delimiters.Set(Delimiter::Semicolon, (flags & 4) != 0);
+    settings.delimiters.Set(Delimiter::Tab, (flags & 8) != 0);
+    settings.delimiters.Set(Delimiter::Space, (flags & 16) != 0);
+    settings.delimiters.Set(Delimiter::Other, (flags & 32) != 0);
+    settings.consecutiveDelimiters = (flags & 64) != 0;
     // Mostly one character; sometimes none or two.
-    settings.otherText = std::string(1, static_cast<char>(otherChar));
-    if ((flags & 128) != 0) {
-        settings.otherText = otherChar < 128 ? "" : "ab";
-    }
-    switch (qualifier & 3) {
-        case 0:
-            settings.qualifier = "{none}";
-            break;
-        case 1:
-            settings.qualifier = "'";
-            break;
-        case 2:
-            settings.qualifier = "\"";
-            break;
-        default:
-            settings.qualifier = std::string(1, static_cast<char>(qualifier >> 2));
-            break;
-    }
-    settings.firstColumnLine = rows & 3;
-    settings.lastColumnLine = (rows >> 2) & 7;
-    settings.startDataLine = (rows >> 5) - 1;  // -1 ... 6: also below the first line
+    const std::string others[] = {std::string(1, static_cast<char>(otherChar)), "", "ab"};
+    settings.otherDelimiter = others[(flags & 128) == 0 ? 0 : otherChar < 128 ? 1 : 2];
+    settings.qualifier = static_cast<TextQualifier>(qualifier % 3);
+    settings.headingFirst = rows & 3;
+    settings.headingLast = (rows >> 2) & 7;
+    settings.startRow = (rows >> 5) - 1;  // -1 ... 6: also below the first line
     settings.decimalComma = (breakCount & 32) != 0;
     for (int i = 0; i < (breakCount & 15); ++i) {
         // Breaks in any order, repeated, zero and beyond the longest line.

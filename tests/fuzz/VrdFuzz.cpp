@@ -9,9 +9,9 @@
 #include <string>
 
 #include "tests/fuzz/FuzzSupport.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
 #include "wizard/VrdLoad.h"
-#include "wizard/WizardDriver.h"
 
 using namespace plotvane;
 
@@ -33,9 +33,9 @@ std::string DataFile(std::uint8_t choice) {
     return path.string();
 }
 
-std::string Written(const ProgramContext& context) {
+std::string Written(const ChartSession& session) {
     std::ostringstream out;
-    WriteVRD(out, context.Definition(), "/charts/fuzz.vrd", {"1.0.0", "today"});
+    WriteVRD(out, session.Definition(), "/charts/fuzz.vrd", {"1.0.0", "today"});
     return out.str();
 }
 
@@ -47,26 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::EmptySettings store;
     fuzz::SilentPrompt prompt;
-    ProgramContext context(store, prompt, "/nonexistent/plotvane/");
-    context.definition->SetDataFileName(dataFile);
+    ProgramContext program(store, prompt, "/nonexistent/plotvane/");
+    ChartSession session;
+    session.Definition().dataFileName = dataFile;
     std::istringstream in{std::string(input.Rest())};
-    if (!ReadVRD(in, context)) {
+    if (!ReadVRD(in, session, program)) {
         std::abort();
     }
 
     // Reading back what was written gives the same definition.
-    const std::string first = Written(context);
+    const std::string first = Written(session);
     fuzz::SilentPrompt againPrompt;
-    ProgramContext again(store, againPrompt, "/nonexistent/plotvane/");
-    again.definition->SetDataFileName(dataFile);
+    ProgramContext againProgram(store, againPrompt, "/nonexistent/plotvane/");
+    ChartSession again;
+    again.Definition().dataFileName = dataFile;
     std::istringstream firstIn(first);
-    if (!ReadVRD(firstIn, again)) {
+    if (!ReadVRD(firstIn, again, againProgram)) {
         std::abort();
     }
     // A definition that ends before "[GLOBAL]" never reads its data, so nothing checks its
     // import settings against the data (a split of too few rows); once written it has that line
     // and the data decides. Only definitions read alike both times must come back the same.
-    const bool dataReadOnlyAgain = context.primary.RowCount() == 0 && again.primary.RowCount() > 0;
+    const bool dataReadOnlyAgain =
+        session.Primary().RowCount() == 0 && again.Primary().RowCount() > 0;
     const std::string second = Written(again);
     if (second != first && !dataReadOnlyAgain) {
         std::fprintf(stderr, "written again differs:\n%s\n----\n%s\n", first.c_str(),

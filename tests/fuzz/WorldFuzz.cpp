@@ -13,8 +13,8 @@
 
 #include "tests/fuzz/FuzzSupport.h"
 #include "wizard/ChartPipeline.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 using namespace plotvane;
 
@@ -45,17 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::EmptySettings store;
     fuzz::SilentPrompt prompt;
-    ProgramContext context(store, prompt, "/nonexistent/plotvane/");
-    context.options.SetLabelAutoDetect(true);
-    context.definition->SetDataFileName(dataPath.string());
+    ProgramContext program(store, prompt, "/nonexistent/plotvane/");
+    program.options.SetLabelAutoDetect(true);
+    ChartSession session;
+    session.Definition().dataFileName = dataPath.string();
 
     // The route every caller takes from a definition file and its data to a world.
-    std::string error;
-    const bool written =
-        MakeChartWorldFromVRD(context, vrdPath.string(), worldPath.string(), error);
+    std::string error = OpenChartFile(session, program, vrdPath.string());
+    if (error.empty()) {
+        error = FinishChart(session, {{}, worldPath.string(), program.GridPreferencesNow()}).error;
+    }
+    const bool written = error.empty();
     if (std::getenv("PLOTVANE_FUZZ_VERBOSE") != nullptr) {
-        std::fprintf(stderr, "chart type %d option %d: %s\n", context.definition->CurChartType(),
-                     context.definition->CurSubChartType(), written ? "written" : error.c_str());
+        std::fprintf(stderr, "chart type %d option %d: %s\n", session.Definition().CurChartType(),
+                     session.Definition().CurSubChartType(), written ? "written" : error.c_str());
     }
     if (written) {
         std::ifstream world(worldPath, std::ios::binary);

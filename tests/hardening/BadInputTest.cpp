@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "base/Helpers.h"
+#include "definition/VrdFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/ChartPipeline.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/VrdLoad.h"
 
 namespace plotvane::testing {
 namespace {
@@ -169,16 +170,21 @@ class BadInput : public ::testing::Test {
         folder.Write("out.wrl", "the previous world");
         MemorySettings settings;
         ScriptedPrompt prompt;
-        ProgramContext context(settings, prompt, dir);
-        settings.Set(kAppName, kDataFileSection, vrdPath, dataPath);
+        ProgramContext program(settings, prompt, dir);
+        RecordDataFile(settings, vrdPath, dataPath);
         if (row.arrange) {
             row.arrange(*this);
-            settings.Set(kAppName, kDataFileSection, vrdPath, dataPath);
+            RecordDataFile(settings, vrdPath, dataPath);
         }
         const auto before = Files();
 
-        std::string error;
-        const bool written = MakeChartWorldFromVRD(context, vrdPath, worldPath, error);
+        // The route every caller takes from a definition file and its data to a world.
+        ChartSession session;
+        std::string error = OpenChartFile(session, program, vrdPath);
+        if (error.empty()) {
+            error = FinishChart(session, {{}, worldPath, program.GridPreferencesNow()}).error;
+        }
+        const bool written = error.empty();
         restore();
         restore = [] {};
         std::vector<std::string> expected;

@@ -2,16 +2,22 @@
 // colour written in the wrong place shows.
 #pragma once
 
-#include "wizard/WizardDriver.h"
+#include <cstdint>
+
+#include "definition/ChartDefinition.h"
 
 namespace plotvane::testing {
 
-inline void SetDistinctChartColors(WizardDriver& d) {
-    d.SetChartColor(ChartColor::Header, 255);
-    d.SetChartColor(ChartColor::Scale, 32768);
-    d.SetChartColor(ChartColor::Title, 16711680);
-    d.SetChartColor(ChartColor::Background, 16777215);
-    d.SetChartColor(ChartColor::GridLine, 8421504);
+inline void SetDistinctChartColors(ChartDefinition& d) {
+    const auto set = [&d](ChartColor which, std::int32_t color) {
+        d.colors[static_cast<std::size_t>(which)] = color;
+    };
+    set(ChartColor::Header, 255);
+    set(ChartColor::Scale, 32768);
+    set(ChartColor::Title, 16711680);
+    set(ChartColor::Background, 16777215);
+    set(ChartColor::GridLine, 8421504);
+    set(ChartColor::TankFarmGridLine, 8421504);
 }
 
 }  // namespace plotvane::testing

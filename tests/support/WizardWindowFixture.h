@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/wizard/frmWizard.h"
+#include "definition/ChartDefinition.h"
 #include "tests/support/FakeWizardHost.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {
 
@@ -60,7 +60,7 @@ class WizardWindowFixture {
     }
     QPushButton* Nav(int k) const { return Find<QPushButton>(QStringLiteral("cmdNav%1").arg(k)); }
     QStringList Messages() const { return MessageTexts(prompt); }
-    WizardDriver& Definition() const { return *context->definition; }
+    ChartDefinition& Definition() const { return wizard->Flow().Session().Definition(); }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Next() { Click(Nav(3)); }
     void Back() { Click(Nav(2)); }

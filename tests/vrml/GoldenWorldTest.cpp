@@ -22,19 +22,18 @@ class GoldenWorldTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         SetSmallDefinition();
-        Definition().SetChartTitle("Small \"world\"");
-        Definition().SetDataFileName("/data/small.csv");
-        Definition().SetVRDFileName("/data/small.vrd");
+        Definition().title = "Small \"world\"";
+        Definition().dataFileName = "/data/small.csv";
+        Definition().vrdFileName = "/data/small.vrd";
     }
 
     // A world as the builders write it, with one empty draggable transform per series.
     std::string World() {
-        const WizardDriver& d = Definition();
+        const ChartDefinition& d = Definition();
         VrmlWriter out;
-        ExportWorldHeader(out, d.Definition(), context.primary);
+        ExportWorldHeader(out, d, primary);
         Viewpoint(d.ChartWidth(), d.ChartHeight(), d.ChartDepth()).Export(out);
-        const int n =
-            d.ChartOrientation() == 1 ? context.primary.ColumnCount() : context.primary.RowCount();
+        const int n = d.ChartOrientation() == 1 ? primary.ColumnCount() : primary.RowCount();
         std::vector<std::shared_ptr<PlaneSensor>> sensors;
         for (int i = 1; i <= n; ++i) {
             Transform t;
@@ -48,9 +47,9 @@ class GoldenWorldTest : public WorldTest {
             t.Export(out);
             sensors.push_back(sensor);
         }
-        Grid().Export(out, context.Definition(), context.primary, context.GridPreferencesNow());
+        Grid().Export(out, Definition(), primary, Preferences());
         if (d.ChartShowLegend()) {
-            Legend(context.Definition(), context.primary).Export(out);
+            Legend(Definition(), primary).Export(out);
         }
         Background(d.ChartBackgroundColor()).Export(out);
         ExportWorldGroupClose(out);
@@ -68,25 +67,25 @@ TEST_F(GoldenWorldTest, SeriesInColumnsWithEverything) {
     Definition().SeriesEntry(1).description = "North";
     Definition().SeriesEntry(2).glow = 0.5f;
     Definition().SeriesEntry(2).transparency = 0.25f;
-    Definition().SetChartShowLegend(true);
-    Definition().SetShowVerticalGridLines(true);
-    Definition().SetShowHorizontalGridLines(true);
-    Definition().SetChartXHeader("Month");
-    Definition().SetChartYHeader("Units");
-    Definition().SetChartZHeader("Region");
-    Definition().SetUseYThreshold(true);
-    Definition().SetYThreshold(2.5);
-    context.options.SetYThresholdColor(65280);
-    context.options.SetLabelAutoDetect(true);
+    Definition().showLegend = true;
+    Definition().showVerticalGrid = true;
+    Definition().showHorizontalGrid = true;
+    Definition().xHeader = "Month";
+    Definition().yHeader = "Units";
+    Definition().zHeader = "Region";
+    Definition().useYThreshold = true;
+    Definition().yThreshold = 2.5;
+    options.SetYThresholdColor(65280);
+    options.SetLabelAutoDetect(true);
     EXPECT_TRUE(MatchesGolden(World(), "vrml/columns_full.wrl"));
 }
 
 TEST_F(GoldenWorldTest, SeriesInRowsPlain) {
-    Definition().SetChartOrientation(0);
+    Definition().orientation = 0;
     SetData(2, 5);
-    Definition().SetChartFont("TYPEWRITER");
-    context.options.SetLabelAutoDetect(false);
-    context.options.SetXLabelSpacing(2);
+    Definition().fontIndex = 2;
+    options.SetLabelAutoDetect(false);
+    options.SetXLabelSpacing(2);
     EXPECT_TRUE(MatchesGolden(World(), "vrml/rows_plain.wrl"));
 }
 

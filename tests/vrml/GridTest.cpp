@@ -17,12 +17,12 @@ class GridTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         SetSmallDefinition();
-        context.options.SetLabelAutoDetect(false);
-        context.options.SetXLabelSpacing(1);
+        options.SetLabelAutoDetect(false);
+        options.SetXLabelSpacing(1);
     }
 
     void Write(VrmlWriter& out, const Grid& grid) {
-        grid.Export(out, context.Definition(), context.primary, context.GridPreferencesNow());
+        grid.Export(out, Definition(), primary, Preferences());
     }
     std::vector<std::string> Export(const Grid& grid) {
         VrmlWriter out;
@@ -60,8 +60,8 @@ std::vector<std::string> Segments(const std::vector<std::pair<int, int>>& pairs)
 
 TEST_F(GridTest, PointsAndIndicesForTwoSeriesOfFourPoints) {
     SetData(4, 2);  // m = 4, n = 2
-    Definition().SetShowVerticalGridLines(true);
-    Definition().SetShowHorizontalGridLines(true);
+    Definition().showVerticalGrid = true;
+    Definition().showHorizontalGrid = true;
     const auto lines = Export();
 
     const auto points = Points(lines);
@@ -101,8 +101,8 @@ TEST_F(GridTest, OnlyTheOutlineWithoutGridLines) {
     SetData(4, 2);
     Grid grid;
     grid.SetShowBottomLines(false);
-    Definition().SetShowVerticalGridLines(false);
-    Definition().SetShowHorizontalGridLines(false);
+    Definition().showVerticalGrid = false;
+    Definition().showHorizontalGrid = false;
     auto expected = Segments({{0, 9}, {2, 7}, {9, 7}, {0, 2}, {0, 14}, {2, 16}, {7, 21}, {14, 16}});
     expected.push_back("               16, 21");
     EXPECT_EQ(Indices(Export(grid)), expected);
@@ -128,8 +128,8 @@ TEST_F(GridTest, LabelStepThinsXLabelsAndLines) {
     };
     for (const auto& c : cases) {
         SetData(10, 1);
-        context.options.SetXLabelSpacing(c.step);
-        Definition().SetShowVerticalGridLines(true);
+        options.SetXLabelSpacing(c.step);
+        Definition().showVerticalGrid = true;
         const auto lines = Export();
         EXPECT_EQ(Labels(lines, "      # The scale on the X axis"), c.labels) << c.step;
         const auto indices = Indices(lines);
@@ -147,7 +147,7 @@ TEST_F(GridTest, LabelStepThinsXLabelsAndLines) {
 }
 
 TEST_F(GridTest, AutoDetectedLabelStep) {
-    context.options.SetLabelAutoDetect(true);
+    options.SetLabelAutoDetect(true);
     const struct {
         int points;
         std::size_t labels;
@@ -169,7 +169,7 @@ TEST_F(GridTest, YLabelsFromTopDownWithoutTheBottomValue) {
     EXPECT_EQ(Labels(lines, "      # The labels for the Z axis"), "string [\"C2\", \"C1\"]");
 
     // Grouped thousands, one or two decimals.
-    context.primary.AbsoluteScaleData(0, 5002.5, 0, 5, 0, 0);
+    primary.AbsoluteScaleData(0, 5002.5, 0, 5, 0, 0);
     EXPECT_EQ(Labels(Export(), "      # The labels for the Y axis"),
               "string [\"5,002.5\", \"4,002.0\", \"3,001.5\", \"2,001.0\", \"1,000.5\"]");
 }
@@ -185,8 +185,8 @@ TEST_F(GridTest, HeadersOnlyWhenGivenAndTitleAlways) {
     }
     EXPECT_NE(std::find(lines.begin(), lines.end(), "                  string \"\""), lines.end());
 
-    Definition().SetChartXHeader("Month");
-    Definition().SetChartTitle("Sales \"2024\"");
+    Definition().xHeader = "Month";
+    Definition().title = "Sales \"2024\"";
     lines = Export();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "   # The header on the X axis"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "      # The headers on the Y axis"),
@@ -198,8 +198,8 @@ TEST_F(GridTest, HeadersOnlyWhenGivenAndTitleAlways) {
 
 TEST_F(GridTest, TankFarmHasNoScalesOrHeaders) {
     SetData(4, 2);
-    Definition().SetChartYHeader("Litres");
-    ASSERT_TRUE(Definition().SetCurChartType(kTankFarmChart));
+    Definition().yHeader = "Litres";
+    Definition().chartType = kTankFarmChart;
     const auto lines = Export();
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "      # The labels for the Y axis"),
               lines.end());
@@ -223,7 +223,7 @@ TEST_F(GridTest, ShapesThatCannotBeDrawnFailTheExport) {
         EXPECT_TRUE(out.Failed()) << c.rows << " " << c.intervals;
         EXPECT_EQ(out.Text().find("inf"), std::string::npos);
     }
-    context.primary.Reset();
+    primary.Reset();
     VrmlWriter out;
     Write(out, Grid());
     EXPECT_TRUE(out.Failed());

@@ -20,7 +20,7 @@ class LegendTest : public WorldTest {
 
     std::vector<std::string> Export() {
         VrmlWriter out;
-        Legend(context.Definition(), context.primary).Export(out);
+        Legend(Definition(), primary).Export(out);
         EXPECT_FALSE(out.Failed()) << out.Error();
         return SplitCrLf(out.Text());
     }
@@ -37,8 +37,8 @@ class LegendTest : public WorldTest {
 TEST_F(LegendTest, SkipsNamelessSeriesAndDefinesAppearanceOnFirstWrittenEntry) {
     SetData(3, 3);
     // Series 1 has neither a description nor a data name; series 2 has a blank description.
-    context.primary.SetColumn(1);
-    context.primary.SetColumnName("");
+    primary.SetColumn(1);
+    primary.SetColumnName("");
     Definition().SeriesEntry(1).description = "";
     Definition().SeriesEntry(2).description = "  ";
     Definition().SeriesEntry(3).description = "Back \"row\"";
@@ -101,7 +101,7 @@ TEST_F(LegendTest, FrameAroundTheEntries) {
 TEST_F(LegendTest, OneDataPointFailsTheExport) {
     SetData(1, 3);
     VrmlWriter out;
-    Legend(context.Definition(), context.primary).Export(out);
+    Legend(Definition(), primary).Export(out);
     EXPECT_TRUE(out.Failed());
 }
 

@@ -1,5 +1,5 @@
-// A program context with a small primary data set and a chart definition, for the tests of the
-// world frame, the grid and the legend.
+// A small primary data set, a chart definition and the preferences, for the tests of the world
+// frame, the grid and the legend.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgOptions.h"
+#include "data/DataCollection.h"
+#include "definition/ChartDefinition.h"
 #include "tests/support/ChartColors.h"
 #include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "vrml/Grid.h"
 #include "vrml/VrmlWriter.h"
-#include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane::testing {
 
@@ -23,31 +25,36 @@ class WorldTest : public ::testing::Test {
     void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1717423509", 1); }
     void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
 
-    WizardDriver& Definition() { return *context.definition; }
+    ChartDefinition& Definition() { return definition; }
+
+    // The preferences the grid follows, as they are now.
+    GridPreferences Preferences() {
+        return {options.LabelAutoDetect(), options.XLabelSpacing(), options.YThresholdColor()};
+    }
 
     // A primary data set of `rows` rows named R1... and `columns` columns named C1..., cell
     // (r, c) = r * c, scaled into the chart height. With series in columns (the definition's
     // default), n = columns and m = rows.
     void SetData(int rows, int columns) {
-        DataCollection& data = context.primary;
-        FillTable(data, rows, columns, [](int r, int c) { return r * c; });
-        data.ScaleData(0, Definition().ChartHeight(), 0, 0);
-        Definition().SetSeriesEntryCount(Definition().ChartOrientation() == 1 ? columns : rows);
+        FillTable(primary, rows, columns, [](int r, int c) { return r * c; });
+        primary.ScaleData(0, definition.ChartHeight(), 0, 0);
+        definition.SetSeriesEntryCount(definition.ChartOrientation() == 1 ? columns : rows);
     }
 
     // Width 10, height 5, depth 7.5, the sans family, distinct colours.
     void SetSmallDefinition() {
-        WizardDriver& d = Definition();
-        d.SetChartWidthIndex(2);
-        d.SetChartHeightIndex(0);
-        d.SetChartDepthIndex(1);
-        d.SetChartFont("SANS");
-        SetDistinctChartColors(d);
+        definition.widthIndex = 2;
+        definition.heightIndex = 0;
+        definition.depthIndex = 1;
+        definition.fontIndex = 1;
+        SetDistinctChartColors(definition);
     }
 
     MemorySettings settings;
     ScriptedPrompt prompt;
-    ProgramContext context{settings, prompt, "/opt/plotvane/"};
+    ProgOptions options{settings, prompt, "/opt/plotvane/"};
+    ChartDefinition definition;
+    DataCollection primary{&options};
 };
 
 // The lines of a world text, without their CR LF.

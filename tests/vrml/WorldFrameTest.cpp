@@ -15,21 +15,21 @@ using WorldFrameTest = WorldTest;
 
 TEST_F(WorldFrameTest, HeaderBlockWithEmptyTitlesAndBlankDescriptions) {
     SetData(3, 3);
-    DataCollection& data = context.primary;
+    DataCollection& data = primary;
     data.SetColumn(2);
     data.SetColumnName(" Second ");
-    WizardDriver& d = Definition();
+    ChartDefinition& d = Definition();
     d.SeriesEntry(1).description = "  Sales  ";  // trimmed
     d.SeriesEntry(2).description = "   ";        // blank: the data name, with its blanks
     d.SeriesEntry(3).description = "";
     d.SeriesEntry(1).color = 255;
     d.SeriesEntry(2).color = 16711680;
     d.SeriesEntry(3).color = 0;
-    d.SetDataFileName("/home/u/sales.csv");
-    d.SetVRDFileName("/home/u/sales.vrd");
+    d.dataFileName = "/home/u/sales.csv";
+    d.vrdFileName = "/home/u/sales.vrd";
 
     VrmlWriter out;
-    ExportWorldHeader(out, d.Definition(), data);
+    ExportWorldHeader(out, d, data);
     EXPECT_EQ(SplitCrLf(out.Text()), (std::vector<std::string>{
                                          "#VRML V2.0 utf8",
                                          "#BEGINSERIES",
@@ -60,13 +60,13 @@ TEST_F(WorldFrameTest, HeaderBlockWithEmptyTitlesAndBlankDescriptions) {
 }
 
 TEST_F(WorldFrameTest, HeaderKeepsRawTextsAndFollowsOrientation) {
-    Definition().SetChartOrientation(0);
+    Definition().orientation = 0;
     SetData(2, 3);
-    Definition().SetChartTitle("Say \"hi\" C:\\x");
-    Definition().SetChartXHeader("  Months ");
-    Definition().SetChartZHeader("two\r\nlines");
+    Definition().title = "Say \"hi\" C:\\x";
+    Definition().xHeader = "  Months ";
+    Definition().zHeader = "two\r\nlines";
     VrmlWriter out;
-    ExportWorldHeader(out, context.Definition(), context.primary);
+    ExportWorldHeader(out, Definition(), primary);
     const auto lines = SplitCrLf(out.Text());
     EXPECT_EQ(Between(lines, "#BEGINSERIES", "#ENDSERIES"),
               (std::vector<std::string>{"#R1", "#R2"}));
@@ -79,7 +79,7 @@ TEST_F(WorldFrameTest, HeaderKeepsRawTextsAndFollowsOrientation) {
 TEST_F(WorldFrameTest, SurfaceHeaderHasNoSeries) {
     SetData(3, 3);
     VrmlWriter out;
-    ExportWorldHeader(out, context.Definition(), context.primary, false);
+    ExportWorldHeader(out, Definition(), primary, false);
     EXPECT_EQ(out.Text().find("#VRML V2.0 utf8\r\n#BEGINSERIES\r\n#ENDSERIES\r\n#BEGINCOLORS\r\n"
                               "#ENDCOLORS\r\n#TITLE=\r\n"),
               0u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,8 +14,8 @@
 #include "tests/support/DataTable.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
+#include "wizard/ChartSession.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 namespace {
@@ -27,13 +28,38 @@ using testing::TempFolder;
 
 class ImportPipelineTest : public ::testing::Test {
   protected:
-    WizardDriver& def() { return *context.definition; }
-    ImportSettings& import() { return def().Import(); }
+    ChartDefinition& def() { return session.Definition(); }
+    ImportSettings& import() { return def().import; }
+    // The chart session begun anew, from a data file (true) or a definition file, keeping the
+    // definition.
+    void SetNewChart(bool isNew) { session = ChartSession(session.Definition(), isNew); }
+    // Reads the data file at `path` with the definition's import settings.
+    bool LoadFile(const std::string& path, bool resync) {
+        def().dataFileName = path;
+        return session.LoadData(program, resync);
+    }
+
+    // Row boxes whose box `box` shows `text`: its row written with three digits, or typed.
+    RowBoxTexts Showing(ImportSettings& s, RowBox box, const std::string& text) {
+        RowBoxTexts boxes;
+        const int value = std::atoi(text.c_str());
+        if (!text.empty() && FormatRowNumber(value) == text) {
+            RowValue(s, box) = value;
+            return boxes;
+        }
+        EXPECT_TRUE(boxes.TypeKey(s, box, kBackspaceKey, true, prompt));
+        for (const char c : text) {
+            EXPECT_TRUE(boxes.TypeKey(s, box, static_cast<char32_t>(c), false, prompt));
+        }
+        EXPECT_EQ(boxes.Text(s, box), text);
+        return boxes;
+    }
 
     MemorySettings settings;
     ScriptedPrompt prompt;
     TempFolder folder;
-    ProgramContext context{settings, prompt, folder.Folder()};
+    ProgramContext program{settings, prompt, folder.Folder()};
+    ChartSession session;
 };
 
 // ---- Presets by file type ----
@@ -53,14 +79,16 @@ TEST_F(ImportPipelineTest, PresetsFollowTheExtension) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImportSettings s;
-        s.delimited = false;
-        s.delimiters = {true, true, true, true, true};
+        s.layout = FileLayout::FixedWidth;
+        s.delimiters = {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space,
+                        Delimiter::Other};
         ASSERT_TRUE(ApplyDataFilePreset(c.name, s, prompt));
-        EXPECT_EQ(s.delimited, c.delimited);
+        EXPECT_EQ(s.Delimited(), c.delimited);
         for (std::size_t slot = 0; slot < 4; ++slot) {
-            EXPECT_EQ(s.delimiters[slot], c.delimiters[slot]) << "slot " << slot;
+            EXPECT_EQ(s.delimiters.Has(static_cast<Delimiter>(slot)), c.delimiters[slot])
+                << "slot " << slot;
         }
-        EXPECT_TRUE(s.delimiters[4]) << "the Other box keeps its state";
+        EXPECT_TRUE(s.delimiters.Has(Delimiter::Other)) << "the Other box keeps its state";
     }
     EXPECT_TRUE(prompt.messages.empty());
 }
@@ -70,7 +98,7 @@ TEST_F(ImportPipelineTest, OtherNamesAreRefusedAndChangeNothing) {
         SCOPED_TRACE(name);
         prompt.messages.clear();
         ImportSettings s;
-        s.delimiters = {true, false, false, false, false};
+        s.delimiters = {Delimiter::Comma};
         const ImportSettings before = s;
         EXPECT_FALSE(ApplyDataFilePreset(name, s, prompt));
         EXPECT_EQ(s, before);
@@ -83,23 +111,25 @@ TEST_F(ImportPipelineTest, OtherNamesAreRefusedAndChangeNothing) {
 TEST_F(ImportPipelineTest, ChoosingADataFileNamesTheNewChartsFiles) {
     TempFolder save;
     TempFolder output;
-    context.options.SetSaveDirectory(save.path.string());  // without a trailing '/'
-    context.options.SetChartOutputDirectory(output.Folder());
-    def().SetIsNewDocument(true);
+    program.options.SetSaveDirectory(save.path.string());  // without a trailing '/'
+    program.options.SetChartOutputDirectory(output.Folder());
+    SetNewChart(true);
 
-    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/sales.2024.csv"));
+    // The names are the data file's without its last extension, so that charts of
+    // q1.2024.csv and q1.2025.csv never overwrite each other.
+    ASSERT_TRUE(ApplyDataFileChoice(session, program, "/in/sales.2024.csv"));
     EXPECT_EQ(def().DataFileName(), "/in/sales.2024.csv");
-    EXPECT_TRUE(import().delimiters[0]);
-    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
-    EXPECT_EQ(def().WRLFileName(), output.Folder() + "sales.wrl");
+    EXPECT_TRUE(import().delimiters.Has(Delimiter::Comma));
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.2024.vrd");
+    EXPECT_EQ(def().WRLFileName(), output.Folder() + "sales.2024.wrl");
 
     // A chart begun from a definition keeps its names.
-    def().SetIsNewDocument(false);
-    ASSERT_TRUE(ApplyDataFileChoice(context, "/in/other.txt"));
+    SetNewChart(false);
+    ASSERT_TRUE(ApplyDataFileChoice(session, program, "/in/other.txt"));
     EXPECT_EQ(def().DataFileName(), "/in/other.txt");
-    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.vrd");
+    EXPECT_EQ(def().VRDFileName(), save.Folder() + "sales.2024.vrd");
 
-    EXPECT_FALSE(ApplyDataFileChoice(context, "/in/picture.png"));
+    EXPECT_FALSE(ApplyDataFileChoice(session, program, "/in/picture.png"));
     EXPECT_EQ(def().DataFileName(), "/in/other.txt");
 }
 
@@ -130,12 +160,13 @@ TEST_F(ImportPipelineTest, KeysTypedIntoRowBoxes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " + key " + std::to_string(c.key));
-        prompt.messages.clear();
         ImportSettings s;
-        RowBoxText(s, c.box) = c.text;
-        const bool accepted = TypeRowBoxKey(s, c.box, c.key, c.selected, prompt);
+        RowBoxTexts boxes = Showing(s, c.box, c.text);
+        prompt.messages.clear();
+        const bool accepted = boxes.TypeKey(s, c.box, c.key, c.selected, prompt);
         EXPECT_EQ(accepted, std::string(c.message).empty());
-        EXPECT_EQ(RowBoxText(s, c.box), c.after);
+        EXPECT_EQ(boxes.Text(s, c.box), c.after);
+        EXPECT_EQ(RowValue(s, c.box), std::atoi(c.after)) << "the row follows the text";
         if (accepted) {
             EXPECT_TRUE(prompt.messages.empty());
         } else {
@@ -154,19 +185,31 @@ TEST_F(ImportPipelineTest, DecimalPointPassesWhereDecimalsAreAllowed) {
 
 TEST_F(ImportPipelineTest, LeavingABoxWritesThreeDigitsAndKeepsTheBandInOrder) {
     ImportSettings s;
-    s.headingFirst = "5";
-    s.headingLast = "02";
-    s.startRow = "7";
-    LeaveRowBox(s, RowBox::StartRow);
-    EXPECT_EQ(s.startRow, "007");
-    EXPECT_EQ(s.headingLast, "02") << "leaving the start row box leaves the band alone";
-    LeaveRowBox(s, RowBox::FirstHeading);
-    EXPECT_EQ(s.headingFirst, "005");
-    EXPECT_EQ(s.headingLast, "005");
+    s.headingFirst = 5;
+    s.headingLast = 2;
+    RowBoxTexts boxes = Showing(s, RowBox::StartRow, "7");
+    boxes.Leave(s, RowBox::StartRow);
+    EXPECT_EQ(boxes.Text(s, RowBox::StartRow), "007");
+    EXPECT_EQ(s.headingLast, 2) << "leaving the start row box leaves the band alone";
+    boxes.Leave(s, RowBox::FirstHeading);
+    EXPECT_EQ(boxes.Text(s, RowBox::FirstHeading), "005");
+    EXPECT_EQ(boxes.Text(s, RowBox::LastHeading), "005");
 
-    s.headingLast = "";
-    LeaveRowBox(s, RowBox::LastHeading);
-    EXPECT_EQ(s.headingLast, "005") << "an emptied box reads 0, below the first heading row";
+    ASSERT_TRUE(boxes.TypeKey(s, RowBox::LastHeading, kBackspaceKey, true, prompt));
+    EXPECT_EQ(boxes.Text(s, RowBox::LastHeading), "");
+    boxes.Leave(s, RowBox::LastHeading);
+    EXPECT_EQ(s.headingLast, 5) << "an emptied box reads 0, below the first heading row";
+    EXPECT_EQ(boxes.Text(s, RowBox::LastHeading), "005");
+}
+
+// A row changed otherwise while its box is being typed into shows the new row.
+TEST_F(ImportPipelineTest, ARowChangedElsewhereShowsInItsBox) {
+    ImportSettings s;
+    RowBoxTexts boxes = Showing(s, RowBox::StartRow, "7");
+    EXPECT_EQ(SpinRowBox(s, RowBox::StartRow, 8), false);
+    EXPECT_EQ(boxes.Text(s, RowBox::StartRow), "008");
+    s.startRow = 12;
+    EXPECT_EQ(boxes.Text(s, RowBox::StartRow), "012");
 }
 
 TEST_F(ImportPipelineTest, SpinnersKeepTheBandBeforeTheStartRow) {
@@ -195,35 +238,31 @@ TEST_F(ImportPipelineTest, SpinnersKeepTheBandBeforeTheStartRow) {
         SCOPED_TRACE(::testing::PrintToString(c.before) + " box " +
                      std::to_string(static_cast<int>(c.box)) + " to " + std::to_string(c.value));
         ImportSettings s;
-        s.headingFirst = FormatRowNumber(c.before[0]);
-        s.headingLast = FormatRowNumber(c.before[1]);
-        s.startRow = FormatRowNumber(c.before[2]);
+        s.headingFirst = c.before[0];
+        s.headingLast = c.before[1];
+        s.startRow = c.before[2];
         EXPECT_EQ(SpinRowBox(s, c.box, c.value), c.refresh);
-        EXPECT_EQ(s.headingFirst, FormatRowNumber(c.after[0]));
-        EXPECT_EQ(s.headingLast, FormatRowNumber(c.after[1]));
-        EXPECT_EQ(s.startRow, FormatRowNumber(c.after[2]));
+        EXPECT_EQ((std::array<int, 3>{s.headingFirst, s.headingLast, s.startRow}), c.after);
     }
 }
 
 TEST_F(ImportPipelineTest, LeavingTheParsingStepChecksTheRows) {
     struct Case {
-        const char* first;
-        const char* last;
-        const char* start;
+        int first;
+        int last;
+        int start;
         const char* message;
     };
     const Case cases[] = {
-        {"002", "003", "003",
-         "The starting row for data import must be greater than the last row of headers"},
-        {"004", "003", "009",
+        {2, 3, 3, "The starting row for data import must be greater than the last row of headers"},
+        {4, 3, 9,
          "The starting row for headers must be less than or equal to the last row of headers"},
-        {"000", "000", "000",
-         "The starting row for data import must be greater than the last row of headers"},
-        {"002", "003", "004", ""},
-        {"000", "000", "001", ""},
+        {0, 0, 0, "The starting row for data import must be greater than the last row of headers"},
+        {2, 3, 4, ""},
+        {0, 0, 1, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.first) + " " + c.last + " " + c.start);
+        SCOPED_TRACE(::testing::Message() << c.first << " " << c.last << " " << c.start);
         prompt.messages.clear();
         ImportSettings s;
         s.headingFirst = c.first;
@@ -306,14 +345,14 @@ TEST(DisplayData, AVeryLongLineIsCutAndTheNextLinesStillShow) {
 TEST_F(ImportPipelineTest, LoadReadsWithTheWizardsSettings) {
     const std::string path = folder.Write(
         "q.txt", "skip me\r\nname;Jan;Feb\r\n;North;South\r\n\"a;b\";1;2\r\nc;3;4\r\n");
-    import().delimiters = {false, true, false, false, false};
-    import().textQualifier = 2;
-    import().headingFirst = "002";
-    import().headingLast = "003";
-    import().startRow = "004";
-    ASSERT_TRUE(LoadDataFromFile(context, path, false));
+    import().delimiters = {Delimiter::Semicolon};
+    import().qualifier = TextQualifier::DoubleQuote;
+    import().headingFirst = 2;
+    import().headingLast = 3;
+    import().startRow = 4;
+    ASSERT_TRUE(LoadFile(path, false));
 
-    DataCollection& data = context.primary;
+    DataCollection& data = session.Primary();
     ASSERT_EQ(data.RowCount(), 2);
     ASSERT_EQ(data.ColumnCount(), 2);
     data.SetRow(1);
@@ -323,74 +362,93 @@ TEST_F(ImportPipelineTest, LoadReadsWithTheWizardsSettings) {
     EXPECT_EQ(data.DataAt(2, 2), 4.0);
 }
 
+// A data file read once by the caller: loading it and showing its first lines take the kept
+// bytes, not the file (here there is none); another file is read from disk.
+TEST_F(ImportPipelineTest, KeptBytesStandForTheirFile) {
+    const std::string kept = folder.Folder() + "never-written.csv";
+    session.KeepDataFile(kept, "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
+    import().delimiters = {Delimiter::Comma};
+    import().headingFirst = 1;
+    import().headingLast = 1;
+    import().startRow = 2;
+    ASSERT_TRUE(LoadFile(kept, false));
+    EXPECT_EQ(session.Primary().DataAt(2, 2), 4.0);
+    EXPECT_EQ(session.DataFileHead(1), "x,A,B\r\n");
+
+    const std::string other = folder.Write("other.csv", "x,C\r\nr1,7\r\nr2,8\r\n");
+    ASSERT_TRUE(LoadFile(other, false));
+    EXPECT_EQ(session.Primary().DataAt(2, 1), 8.0);
+    EXPECT_FALSE(LoadFile(folder.Folder() + "missing.csv", false));
+    EXPECT_EQ(prompt.messages.size(), 1u) << "the missing file is told";
+}
+
 TEST_F(ImportPipelineTest, LoadWithFixedWidthBreaks) {
     const std::string path = folder.Write("f.prn", "Row A 1.5  2.25\r\nRow B 3    4\r\n");
-    import().delimited = false;
+    import().layout = FileLayout::FixedWidth;
     import().columnBreaks = {5, 10};
-    ASSERT_TRUE(LoadDataFromFile(context, path, false));
-    EXPECT_EQ(context.primary.ColumnCount(), 2);
-    EXPECT_EQ(context.primary.DataAt(1, 2), 2.25);
-    EXPECT_EQ(context.primary.DataAt(2, 1), 3.0);
+    ASSERT_TRUE(LoadFile(path, false));
+    EXPECT_EQ(session.Primary().ColumnCount(), 2);
+    EXPECT_EQ(session.Primary().DataAt(1, 2), 2.25);
+    EXPECT_EQ(session.Primary().DataAt(2, 1), 3.0);
 }
 
 TEST_F(ImportPipelineTest, SplittingNeedsFourRows) {
     const std::string three = folder.Write("three.csv", "1,2\r\n3,4\r\n5,6\r\n");
-    import().delimiters = {true, false, false, false, false};
+    import().delimiters = {Delimiter::Comma};
     import().splitData = true;
-    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    ASSERT_TRUE(LoadFile(three, false));
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                   "You must have at least four rows of data to split the file."});
     EXPECT_FALSE(import().splitData);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_EQ(context.second.RowCount(), 0);
+    EXPECT_EQ(session.Primary().RowCount(), 3);
+    EXPECT_EQ(session.Second().RowCount(), 0);
 
     const std::string six =
         folder.Write("six.csv", "1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n11,12\r\n");
     prompt.messages.clear();
     import().splitData = true;
-    ASSERT_TRUE(LoadDataFromFile(context, six, false));
+    ASSERT_TRUE(LoadFile(six, false));
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_TRUE(import().splitData);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_EQ(context.second.RowCount(), 3);
-    EXPECT_EQ(context.second.DataAt(1, 1), 7.0);
+    EXPECT_EQ(session.Primary().RowCount(), 3);
+    EXPECT_EQ(session.Second().RowCount(), 3);
+    EXPECT_EQ(session.Second().DataAt(1, 1), 7.0);
 }
 
 TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
     const std::string two = folder.Write("two.csv", "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
     const std::string three = folder.Write("three.csv", "x,A,B,C\r\nr1,1,2,3\r\nr2,3,4,5\r\n");
-    import().delimiters = {true, false, false, false, false};
-    import().headingFirst = "001";
-    import().headingLast = "001";
-    import().startRow = "002";
+    import().delimiters = {Delimiter::Comma};
+    import().headingFirst = 1;
+    import().headingLast = 1;
+    import().startRow = 2;
 
-    def().SetIsNewDocument(true);
-    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    SetNewChart(true);
+    ASSERT_TRUE(LoadFile(two, false));
     EXPECT_EQ(def().SeriesEntryCount(), 2);
     EXPECT_EQ(def().SeriesName(2), "B");
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"r1", "r2"}));
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"r1", "r2"}));
 
-    ASSERT_TRUE(LoadDataFromFile(context, three, false));
+    ASSERT_TRUE(LoadFile(three, false));
     EXPECT_EQ(def().SeriesEntryCount(), 2) << "synchronised once since the wizard started";
 
-    ASSERT_TRUE(LoadDataFromFile(context, three, true));
+    ASSERT_TRUE(LoadFile(three, true));
     EXPECT_EQ(def().SeriesEntryCount(), 3);
 
     // A chart begun from a definition is synchronised only when asked.
-    def().ResetWizard();
-    def().SetIsNewDocument(false);
-    import().delimiters = {true, false, false, false, false};
-    ASSERT_TRUE(LoadDataFromFile(context, two, false));
+    session = ChartSession({}, false);
+    import().delimiters = {Delimiter::Comma};
+    ASSERT_TRUE(LoadFile(two, false));
     EXPECT_EQ(def().SeriesEntryCount(), 0);
 }
 
 TEST_F(ImportPipelineTest, AFailedLoadLeavesTheSeriesAlone) {
     const std::string empty = folder.Write("empty.csv", "");
     import().splitData = true;
-    EXPECT_FALSE(LoadDataFromFile(context, empty, true));
+    EXPECT_FALSE(LoadFile(empty, true));
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"The file contains no data."});
     EXPECT_TRUE(import().splitData);
-    EXPECT_FALSE(def().SeriesSynchronised());
+    EXPECT_FALSE(session.SeriesSynchronised());
 }
 
 // ---- Preview grids ----

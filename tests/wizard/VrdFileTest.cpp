@@ -16,7 +16,7 @@
 #include "tests/support/TempFolder.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
+#include "wizard/WizardFlow.h"
 
 namespace plotvane {
 namespace {
@@ -31,32 +31,39 @@ const VrdStamp kStamp{"2.0.4", "Monday, 3 June 2024 14:05:09"};
 // The program's objects around one chart definition, with every folder preference in a
 // temporary folder of its own.
 struct Program {
-    Program() { context.definition->ResetWizard(); }
+    Program() { flow.InitWizard(true); }
 
-    WizardDriver& def() { return *context.definition; }
+    ChartSession& session() { return flow.Session(); }
+    ChartDefinition& def() { return session().Definition(); }
+    DataCollection& primary() { return session().Primary(); }
+    // The chart begun from a data file (true) or a definition file, keeping the definition.
+    void SetNewChart(bool isNew) { session() = ChartSession(def(), isNew); }
 
     bool Read(const std::string& text) {
         std::istringstream in(text);
-        return ReadVRD(in, context);
+        return ReadVRD(in, session(), context);
     }
     std::string Written(std::string_view vrdPath = "/charts/sales.vrd") {
         std::ostringstream out;
-        WriteVRD(out, def().Definition(), vrdPath, kStamp);
+        WriteVRD(out, def(), vrdPath, kStamp);
         return out.str();
     }
-    std::string ColumnName(int c) {
-        context.primary.SetColumn(c);
-        return context.primary.ColumnName();
-    }
-    std::string RowName(int r) {
-        context.primary.SetRow(r);
-        return context.primary.RowName();
+    std::string ColumnName(int c) { return primary().ColumnNameAt(c); }
+    std::string RowName(int r) { return primary().RowNameAt(r); }
+    // The names of the series entries.
+    std::vector<std::string> EntryNames() {
+        std::vector<std::string> names;
+        for (const SeriesAttributes& entry : def().series) {
+            names.push_back(entry.name);
+        }
+        return names;
     }
 
     MemorySettings settings;
     ScriptedPrompt prompt;
     TempFolder folder;
     ProgramContext context{settings, prompt, folder.Folder()};
+    WizardFlow flow{context};
 };
 
 std::string CrLf(const std::vector<std::string>& lines) {
@@ -71,50 +78,51 @@ std::string CrLf(const std::vector<std::string>& lines) {
 
 TEST(VrdWrite, ExactLayout) {
     Program p;
-    WizardDriver& d = p.def();
-    d.SetDataFileName("/data/sales.csv");
-    d.SetWRLFileName("/charts/sales.wrl");
-    ImportSettings& im = d.Import();
-    im.delimited = false;
-    im.startRow = "003";
-    im.headingFirst = "001";
-    im.headingLast = "002";
-    im.delimiters = {true, false, true, false, true};
+    ChartDefinition& d = p.def();
+    AttributesPanel& attributes = p.flow.Attributes();
+    d.dataFileName = "/data/sales.csv";
+    d.wrlFileName = "/charts/sales.wrl";
+    ImportSettings& im = d.import;
+    im.layout = FileLayout::FixedWidth;
+    im.startRow = 3;
+    im.headingFirst = 1;
+    im.headingLast = 2;
+    im.delimiters = {Delimiter::Comma, Delimiter::Tab, Delimiter::Other};
     im.otherDelimiter = "|";
     im.consecutiveDelimiters = true;
-    im.textQualifier = 1;
+    im.qualifier = TextQualifier::Apostrophe;
     im.columnBreaks = {12, 30, 150};
-    d.SetChartOrientation(0);
-    ASSERT_TRUE(d.SetCurChartType(kColumnChart));
-    d.SetCurSubChartType(2);
-    d.SetChartTitle("Sales\r\n2024");  // a line break would end the value early
-    d.SetChartWidthIndex(2);
-    d.SetChartHeightIndex(1);
-    d.SetChartDepthIndex(7);
-    d.SetChartFont("SANS");
-    d.SetChartColor(ChartColor::Background, 16777215);
-    d.SetChartColor(ChartColor::Header, 255);
-    d.SetChartColor(ChartColor::Scale, 65280);
-    d.SetChartColor(ChartColor::Title, 16711680);
-    d.SetChartColor(ChartColor::GridLine, 8421504);
-    d.SetChartShowLegend(true);
-    d.SetChartXHeader(" Month ");
-    d.SetChartYHeader("Units");
-    d.SetUseYThreshold(false);
-    d.SetThresholdSliderPosition(125);
-    d.SetShowVerticalGridLines(true);
-    d.SetShowHorizontalGridLines(false);
-    d.SetSurfaceColor(0, 14774528);
-    d.SetSurfaceTransparencyOn(0, true);
-    d.SetSurfaceTransparencyIndex(0, 4);
-    d.SetSurfaceColor(1, 7812537);
-    d.SetSurfaceGlowOn(1, true);
-    d.SetSurfaceGlowIndex(1, 9);
+    d.orientation = 0;
+    ASSERT_TRUE(p.flow.ChartType().Choose(kColumnChart));
+    p.flow.ChartType().ChooseOption(2);
+    d.title = "Sales\r\n2024";  // a line break would end the value early
+    attributes.SetChartWidthIndex(2);
+    attributes.SetChartHeightIndex(1);
+    attributes.SetChartDepthIndex(7);
+    attributes.SetChartFont("SANS");
+    attributes.SetChartColor(ChartColor::Background, 16777215);
+    attributes.SetChartColor(ChartColor::Header, 255);
+    attributes.SetChartColor(ChartColor::Scale, 65280);
+    attributes.SetChartColor(ChartColor::Title, 16711680);
+    attributes.SetChartColor(ChartColor::GridLine, 8421504);
+    d.showLegend = true;
+    d.xHeader = " Month ";
+    d.yHeader = "Units";
+    d.useYThreshold = false;
+    p.flow.Threshold().SetSliderPosition(125);
+    d.showVerticalGrid = true;
+    d.showHorizontalGrid = false;
+    d.surfaces[0].color = 14774528;
+    attributes.SetSurfaceTransparencyOn(0, true);
+    attributes.SetSurfaceTransparencyIndex(0, 4);
+    d.surfaces[1].color = 7812537;
+    attributes.SetSurfaceGlowOn(1, true);
+    attributes.SetSurfaceGlowIndex(1, 9);
     d.SetSeriesEntryCount(2);
     d.SeriesEntry(1) = {"North", "Northern stores", 65280, 0.5f, -1.0f};
     d.SeriesEntry(2) = {"South", "", 255, -1.0f, 1.0f};
-    d.AddMarkerListItem("Jan");
-    d.AddMarkerListItem("Feb");
+    d.markers.push_back("Jan");
+    d.markers.push_back("Feb");
 
     EXPECT_EQ(p.Written(), CrLf({
                                "# This file contains the property data for a VRML chart",
@@ -198,35 +206,47 @@ TEST(VrdWrite, ExactLayout) {
                            }));
 }
 
-TEST(VrdWrite, ExportWritesTheFileAndRecordsItsDataFile) {
+TEST(VrdWrite, TheFileIsWrittenWhole) {
     Program p;
-    p.def().SetDataFileName("/data/sales.csv");
+    p.def().dataFileName = "/data/sales.csv";
     const std::string path = p.folder.Folder() + "sales.vrd";
-    ASSERT_TRUE(ExportVRDFile(p.context, path));
+    std::string error;
+    ASSERT_TRUE(WriteVRDFile(p.def(), path, error)) << error;
 
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(text.starts_with("# This file contains the property data for a VRML chart\r\n"));
     EXPECT_NE(text.find("# Associated VRD file : " + path + "\r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\r\n[END]\r\n\r\n"));
-    EXPECT_EQ(RecordedDataFile(p.settings, path), "/data/sales.csv");
-    EXPECT_EQ(p.settings.Get(kAppName, "DataFile", path, "?"), "/data/sales.csv");
 }
 
-TEST(VrdWrite, AFailedWriteRecordsNothingAndLeavesTheOldFile) {
+TEST(VrdWrite, AFailedWriteSaysWhyAndLeavesNoFileBehind) {
     Program p;
-    p.def().SetDataFileName("/data/sales.csv");
-    const std::string missing = p.folder.Folder() + "gone/sales.vrd";
-    EXPECT_FALSE(ExportVRDFile(p.context, missing));
-    EXPECT_TRUE(p.settings.values.empty());
+    std::string error;
+    EXPECT_FALSE(WriteVRDFile(p.def(), p.folder.Folder() + "gone/sales.vrd", error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 
     // A folder in the way of the file.
     const std::string blocked = p.folder.Folder() + "taken.vrd";
     fs::create_directory(blocked);
-    EXPECT_FALSE(ExportVRDFile(p.context, blocked));
+    EXPECT_FALSE(WriteVRDFile(p.def(), blocked, error));
     EXPECT_TRUE(fs::is_directory(blocked));
     EXPECT_EQ(std::distance(fs::directory_iterator(p.folder.path), fs::directory_iterator()), 1)
         << "no temporary file left behind";
+}
+
+// The data file of a definition: the one recorded when it was written here, else the one its
+// comment block names.
+TEST(VrdDataFile, RecordedFirstThenTheCommentBlock) {
+    Program p;
+    const std::string path =
+        p.folder.Write("sales.vrd", CrLf({"# Data file used : /data/named.csv", "[DATA]"}));
+    EXPECT_EQ(DataFileOf(path, p.settings), "/data/named.csv");
+    RecordDataFile(p.settings, path, "/data/recorded.csv");
+    EXPECT_EQ(p.settings.Get(kAppName, "DataFile", path, "?"), "/data/recorded.csv");
+    EXPECT_EQ(DataFileOf(path, p.settings), "/data/recorded.csv");
+    EXPECT_EQ(DataFileOf(p.folder.Folder() + "missing.vrd", p.settings), "");
+    EXPECT_EQ(DataFileOf(p.folder.Folder(), p.settings), "") << "a folder";
 }
 
 // ---- Round trip ----
@@ -252,38 +272,40 @@ TEST_P(VrdRoundTrip, ReadingGivesTheSameDefinition) {
                                      "name  Jan  Feb  Mar\r\nNorth 1    2    3\r\n"
                                      "South 4    5    6\r\nEast  7    8    9\r\n"
                                      "West  10   11   12\r\nMid   13   14   15\r\n");
-    WizardDriver& d = a.def();
-    d.SetIsNewDocument(true);
-    d.SetDataFileName(dataPath);
-    d.SetWRLFileName(a.folder.Folder() + "sales.wrl");
-    ImportSettings& im = d.Import();
-    im.delimited = c.delimited;
-    im.delimiters = {false, true, false, false, false};
+    a.SetNewChart(true);
+    ChartDefinition& d = a.def();
+    d.dataFileName = dataPath;
+    d.wrlFileName = a.folder.Folder() + "sales.wrl";
+    ImportSettings& im = d.import;
+    im.layout = c.delimited ? FileLayout::Delimited : FileLayout::FixedWidth;
+    im.delimiters = {Delimiter::Semicolon};
     im.columnBreaks = c.delimited ? std::vector<int>{} : std::vector<int>{6, 11, 16, 120};
-    im.headingFirst = "001";
-    im.headingLast = "001";
-    im.startRow = "002";
+    im.headingFirst = 1;
+    im.headingLast = 1;
+    im.startRow = 2;
     im.splitData = c.chartType == kDualSurfaceChart || c.chartType == kColumnChart;
-    d.SetChartOrientation(c.orientation);
-    ASSERT_TRUE(LoadDataFromFile(a.context, dataPath, false));
-    ASSERT_TRUE(d.SetCurChartType(c.chartType));
-    d.SetCurSubChartType(FindChartType(c.chartType)->OptionCount() - 1);
-    d.SetChartTitle("Sales = money");
-    d.SetChartWidthIndex(3);
-    d.SetChartDepthIndex(5);
-    d.SetChartFont("TYPEWRITER");
-    d.SetChartColor(ChartColor::Title, 4210752);
-    d.SetChartColor(ChartColor::GridLine, 12345);
-    d.SetChartZHeader("Region");
-    d.SetUseYThreshold(c.orientation == 1);
-    d.SetThresholdSliderPosition(250);
-    d.SetSurfaceGlowOn(0, true);
-    d.SetSurfaceGlowIndex(0, 2);
-    d.SetSurfaceTransparencyOn(1, true);
-    d.InitSeriesList();
+    d.orientation = c.orientation;
+    ASSERT_TRUE(a.session().LoadData(a.context, false));
+    ASSERT_TRUE(a.flow.ChartType().Choose(c.chartType));
+    a.flow.ChartType().ChooseOption(FindChartType(c.chartType)->OptionCount() - 1);
+    AttributesPanel& attributes = a.flow.Attributes();
+    SeriesPanel& series = a.flow.Series();
+    d.title = "Sales = money";
+    attributes.SetChartWidthIndex(3);
+    attributes.SetChartDepthIndex(5);
+    attributes.SetChartFont("TYPEWRITER");
+    attributes.SetChartColor(ChartColor::Title, 4210752);
+    attributes.SetChartColor(ChartColor::GridLine, 12345);
+    d.zHeader = "Region";
+    d.useYThreshold = c.orientation == 1;
+    a.flow.Threshold().SetSliderPosition(250);
+    attributes.SetSurfaceGlowOn(0, true);
+    attributes.SetSurfaceGlowIndex(0, 2);
+    attributes.SetSurfaceTransparencyOn(1, true);
+    series.InitSeriesList();
     for (int i = 1; i <= d.SeriesEntryCount(); ++i) {
-        d.SetCurListSeries(i);
-        d.SetSeriesName("Series " + std::to_string(i));
+        series.SetCurListSeries(i);
+        series.SetSeriesName("Series " + std::to_string(i));
         SeriesAttributes& entry = d.SeriesEntry(i);
         entry.name = "Series " + std::to_string(i);
         entry.description = "about " + std::to_string(i);
@@ -291,29 +313,29 @@ TEST_P(VrdRoundTrip, ReadingGivesTheSameDefinition) {
         entry.transparency = i % 2 == 1 ? 0.3f : -1.0f;
         entry.glow = i % 2 == 0 ? 1.0f : -1.0f;
     }
-    d.SetCurListMarker(1);
-    d.SetMarkerName("First");
+    series.SetCurListMarker(1);
+    series.SetMarkerName("First");
     const std::string written = a.Written();
 
     Program b;
-    b.def().SetIsNewDocument(false);
-    b.def().SetDataFileName(dataPath);
+    b.SetNewChart(false);
+    b.def().dataFileName = dataPath;
     ASSERT_TRUE(b.Read(written));
     EXPECT_TRUE(b.prompt.messages.empty()) << ::testing::PrintToString(b.prompt.Texts());
     EXPECT_EQ(b.Written(), written);
-    EXPECT_EQ(b.def().Import(), im);
+    EXPECT_EQ(b.def().import, im);
     EXPECT_EQ(b.def().ChartOrientation(), c.orientation);
     EXPECT_EQ(b.def().WRLFileName(), a.folder.Folder() + "sales.wrl");
-    EXPECT_EQ(b.def().SeriesList(), d.SeriesList());
-    EXPECT_EQ(b.def().MarkerList(), d.MarkerList());
+    EXPECT_EQ(b.def().series, d.series);
+    EXPECT_EQ(b.def().markers, d.markers);
 
     // The data was read again with the recorded settings, split as recorded, and carries the
     // series and row names.
-    DataCollection& pa = a.context.primary;
-    DataCollection& pb = b.context.primary;
+    DataCollection& pa = a.primary();
+    DataCollection& pb = b.primary();
     ASSERT_EQ(pb.RowCount(), pa.RowCount());
     ASSERT_EQ(pb.ColumnCount(), pa.ColumnCount());
-    EXPECT_EQ(b.context.second.RowCount(), a.context.second.RowCount());
+    EXPECT_EQ(b.session().Second().RowCount(), a.session().Second().RowCount());
     for (int r = 1; r <= pa.RowCount(); ++r) {
         EXPECT_EQ(b.RowName(r), a.RowName(r));
         for (int col = 1; col <= pa.ColumnCount(); ++col) {
@@ -352,38 +374,38 @@ TEST(VrdDecimalComma, RecordedOnlyWhenOnAndHonouredOnReading) {
     Program a;
     const std::string dataPath =
         a.folder.Write("sales.csv", "name;Jan;Feb\r\nNorth;1,5;2.250,5\r\nSouth;3;4,25\r\n");
-    WizardDriver& d = a.def();
-    d.SetIsNewDocument(true);
-    d.SetDataFileName(dataPath);
-    ImportSettings& im = d.Import();
-    im.delimiters = {false, true, false, false, false};
-    im.headingFirst = "001";
-    im.headingLast = "001";
-    im.startRow = "002";
+    a.SetNewChart(true);
+    ChartDefinition& d = a.def();
+    d.dataFileName = dataPath;
+    ImportSettings& im = d.import;
+    im.delimiters = {Delimiter::Semicolon};
+    im.headingFirst = 1;
+    im.headingLast = 1;
+    im.startRow = 2;
     const std::string plain = a.Written();
     EXPECT_EQ(plain.find("DECIMAL_COMMA"), std::string::npos);
 
     im.decimalComma = true;
-    ASSERT_TRUE(LoadDataFromFile(a.context, dataPath, false));
-    ASSERT_TRUE(d.SetCurChartType(kColumnChart));
+    ASSERT_TRUE(a.session().LoadData(a.context, false));
+    ASSERT_TRUE(a.flow.ChartType().Choose(kColumnChart));
     const std::string written = a.Written();
     EXPECT_NE(written.find("IS_COLUMN_ORIENTED=True\r\nDECIMAL_COMMA=1\r\n\r\n[GLOBAL]"),
               std::string::npos);
 
     for (const bool keep : {true, false}) {
         Program b;
-        b.def().SetIsNewDocument(false);
-        b.def().SetDataFileName(dataPath);
+        b.SetNewChart(false);
+        b.def().dataFileName = dataPath;
         std::string text = written;
         if (!keep) {
             text.erase(text.find("DECIMAL_COMMA=1\r\n"), 17);
         }
         ASSERT_TRUE(b.Read(text));
         const double bad = b.context.options.DefaultValue();
-        EXPECT_EQ(b.def().Import().decimalComma, keep);
-        EXPECT_EQ(b.context.primary.DataAt(1, 1), keep ? 1.5 : bad) << keep;
-        EXPECT_EQ(b.context.primary.DataAt(1, 2), keep ? 2250.5 : bad) << keep;
-        EXPECT_EQ(b.context.primary.DataAt(2, 2), keep ? 4.25 : bad) << keep;
+        EXPECT_EQ(b.def().import.decimalComma, keep);
+        EXPECT_EQ(b.primary().DataAt(1, 1), keep ? 1.5 : bad) << keep;
+        EXPECT_EQ(b.primary().DataAt(1, 2), keep ? 2250.5 : bad) << keep;
+        EXPECT_EQ(b.primary().DataAt(2, 2), keep ? 4.25 : bad) << keep;
         if (keep) {
             EXPECT_EQ(b.Written(), written);
         }
@@ -397,8 +419,8 @@ class VrdReadTest : public ::testing::Test {
   protected:
     VrdReadTest() {
         dataPath = p.folder.Write("sales.csv", "x,A,B,C\r\nr1,1,2,3\r\nr2,4,5,6\r\n");
-        p.def().SetIsNewDocument(false);
-        p.def().SetDataFileName(dataPath);
+        p.SetNewChart(false);
+        p.def().dataFileName = dataPath;
     }
 
     // A definition reading the data file above, with `data`, `global`, `series` and `markers`
@@ -427,7 +449,7 @@ class VrdReadTest : public ::testing::Test {
         return CrLf(lines);
     }
 
-    WizardDriver& def() { return p.def(); }
+    ChartDefinition& def() { return p.def(); }
 
     Program p;
     std::string dataPath;
@@ -451,7 +473,7 @@ TEST_F(VrdReadTest, OnlyTheExactWordsSelectFixedWidthAndColumns) {
         Program fresh;
         ASSERT_TRUE(fresh.Read(CrLf({"[DATA]", std::string("IS_DELIMITED=") + c.isDelimited,
                                      std::string("IS_COLUMN_ORIENTED=") + c.isColumnOriented})));
-        EXPECT_EQ(fresh.def().Import().delimited, c.delimited);
+        EXPECT_EQ(fresh.def().import.Delimited(), c.delimited);
         EXPECT_EQ(fresh.def().ChartOrientation(), c.orientation);
     }
 }
@@ -471,7 +493,7 @@ TEST_F(VrdReadTest, FixedMarksRestoreEveryStoredColumn) {
         SCOPED_TRACE(c.value);
         Program fresh;
         ASSERT_TRUE(fresh.Read(CrLf({"[DATA]", std::string("FIXED_MARKS=") + c.value})));
-        EXPECT_EQ(fresh.def().Import().columnBreaks, c.breaks);
+        EXPECT_EQ(fresh.def().import.columnBreaks, c.breaks);
     }
 }
 
@@ -483,7 +505,7 @@ TEST_F(VrdReadTest, SeriesEntriesStopAtTheDatasSeries) {
     }
     ASSERT_TRUE(p.Read(Definition({}, {}, series)));
     ASSERT_EQ(def().SeriesEntryCount(), 3);
-    EXPECT_EQ(def().SeriesList(), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(p.EntryNames(), (std::vector<std::string>{"S1", "S2", "S3"}));
     EXPECT_EQ(def().SeriesEntry(3), (SeriesAttributes{"S3", "", 3, 0.5f, -1.0f}));
     EXPECT_EQ(p.ColumnName(1), "S1");
     EXPECT_EQ(p.ColumnName(3), "S3");
@@ -506,20 +528,20 @@ TEST_F(VrdReadTest, ManyIndexLinesAreCapped) {
     }
     ASSERT_TRUE(p.Read(Definition({}, {}, series, markers)));
     EXPECT_EQ(def().SeriesEntryCount(), 3);
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"m0", "m1"}));
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"m0", "m1"}));
 }
 
 TEST_F(VrdReadTest, MarkersRenameTheirRows) {
     ASSERT_TRUE(p.Read(Definition({}, {}, {},
                                   {"NAME=no number yet", "INDEX=2", "NAME=Feb", "INDEX=9",
                                    "NAME=beyond the data", "INDEX=x", "NAME=still row 9"})));
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"Feb"}));
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"Feb"}));
     EXPECT_EQ(p.RowName(1), "r1");
     EXPECT_EQ(p.RowName(2), "Feb");
 
     // Series in rows: the markers name the data columns.
     Program rows;
-    rows.def().SetDataFileName(dataPath);
+    rows.def().dataFileName = dataPath;
     ASSERT_TRUE(rows.Read(Definition({"IS_COLUMN_ORIENTED=False"}, {}, {"INDEX=1", "NAME=Top"},
                                      {"INDEX=3", "NAME=Gamma"})));
     EXPECT_EQ(rows.ColumnName(3), "Gamma");
@@ -529,7 +551,7 @@ TEST_F(VrdReadTest, MarkersRenameTheirRows) {
 TEST_F(VrdReadTest, WithoutAGlobalLineTheDataIsNeverRead) {
     ASSERT_TRUE(p.Read(CrLf({"[DATA]", "DELIMITER0=1", "TITLE=not a data key", "[SERIES]",
                              "INDEX=1", "NAME=S1", "[END]"})));
-    EXPECT_EQ(p.context.primary.RowCount(), 0);
+    EXPECT_EQ(p.primary().RowCount(), 0);
     EXPECT_EQ(def().SeriesEntryCount(), 0);
     EXPECT_EQ(def().ChartTitle(), "");
     EXPECT_TRUE(p.prompt.messages.empty());
@@ -538,8 +560,8 @@ TEST_F(VrdReadTest, WithoutAGlobalLineTheDataIsNeverRead) {
 TEST_F(VrdReadTest, DataIsReadAtTheGlobalLineWithTheKeysBeforeIt) {
     // The qualifier and split come before "[GLOBAL]"; the delimiter after it is no data key.
     ASSERT_TRUE(p.Read(Definition({"SPLIT_FILE=0"}, {"DELIMITER0=0"})));
-    EXPECT_EQ(p.context.primary.ColumnCount(), 3);
-    EXPECT_TRUE(def().Import().delimiters[0]);
+    EXPECT_EQ(p.primary().ColumnCount(), 3);
+    EXPECT_TRUE(def().import.delimiters.Has(Delimiter::Comma));
 }
 
 TEST_F(VrdReadTest, TheWorldFileKeepsAnExistingFolderOnly) {
@@ -561,7 +583,7 @@ TEST_F(VrdReadTest, TheWorldFileKeepsAnExistingFolderOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        def().SetWRLFileName("unchanged");
+        def().wrlFileName = "unchanged";
         ASSERT_TRUE(p.Read(Definition({}, {"WRL_FILE=" + c.value})));
         EXPECT_EQ(def().WRLFileName(), c.expected);
     }
@@ -604,11 +626,11 @@ TEST_F(VrdReadTest, UnusableValuesAreSkipped) {
                       ::testing::PrintToString(c.series))
                          .substr(0, 200));
         Program base;
-        base.def().SetDataFileName(dataPath);
+        base.def().dataFileName = dataPath;
         ASSERT_TRUE(base.Read(Definition({}, {}, {"INDEX=1"})));
 
         Program tried;
-        tried.def().SetDataFileName(dataPath);
+        tried.def().dataFileName = dataPath;
         std::vector<std::string> series{"INDEX=1"};
         series.insert(series.end(), c.series.begin(), c.series.end());
         ASSERT_TRUE(tried.Read(Definition(c.data, c.global, series)));
@@ -623,16 +645,16 @@ TEST_F(VrdReadTest, ValuesAreTakenAsTheyStand) {
                           {"TITLE= Sales =  2024 ", "WIDTH=12", "HEIGHT=5", "FONT=sans",
                            "Y_THRESHOLD=500", "GRID_LINE_COLOR=255", "PRIM_SURF_TRANS_ON=1",
                            "PRIM_SURF_TRANS=-1", "SEC_SURF_GLOW_ON=1", "SEC_SURF_GLOW=3"})));
-    EXPECT_EQ(def().Import().otherDelimiter, "a=b");
-    EXPECT_EQ(def().Import().textQualifier, 0);
+    EXPECT_EQ(def().import.otherDelimiter, "a=b");
+    EXPECT_EQ(def().import.qualifier, TextQualifier::None);
     EXPECT_EQ(def().ChartTitle(), " Sales =  2024 ");
     EXPECT_EQ(def().ChartWidth(), 10.0) << "the closest list entry";
     EXPECT_EQ(def().ChartHeight(), 5.0);
     EXPECT_EQ(def().ChartFont(), "SERIF");
-    EXPECT_EQ(def().ThresholdSliderPosition(), 500);
+    EXPECT_EQ(def().sliderPosition, 500);
     EXPECT_EQ(def().ChartColorValue(ChartColor::GridLine), 255);
     EXPECT_EQ(def().ChartColorValue(ChartColor::TankFarmGridLine), 255);
-    EXPECT_EQ(def().Surface(0).transparencyIndex, -1);
+    EXPECT_EQ(def().surfaces[0].transparencyIndex, -1);
     EXPECT_EQ(def().SecondarySurfaceGlow(), 0.4f);
 }
 
@@ -651,10 +673,10 @@ TEST_F(VrdReadTest, TextEncodingsAndLineEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.bytes));
         Program fresh;
-        fresh.def().SetDataFileName(dataPath);
+        fresh.def().dataFileName = dataPath;
         ASSERT_TRUE(fresh.Read(c.bytes));
         EXPECT_EQ(fresh.def().ChartTitle(), c.title);
-        EXPECT_EQ(fresh.context.primary.RowCount(), 3) << "no heading rows given";
+        EXPECT_EQ(fresh.primary().RowCount(), 3) << "no heading rows given";
     }
 }
 
@@ -671,24 +693,25 @@ TEST_F(VrdReadTest, AFailureInsideALineIsReportedAndReadingGoesOn) {
     TempFolder folder;
     ProgramContext context(settings, prompt, folder.Folder());
     context.options.SetDataHandling(1);
-    context.definition->SetDataFileName(folder.Write("bad.csv", "r1,1,oops\r\n"));
+    ChartSession session;
+    session.Definition().dataFileName = folder.Write("bad.csv", "r1,1,oops\r\n");
     std::istringstream in(CrLf({"[DATA]", "DELIMITER0=1", "[GLOBAL]", "TITLE=after"}));
 
-    ASSERT_TRUE(ReadVRD(in, context));
+    ASSERT_TRUE(ReadVRD(in, session, context));
     ASSERT_EQ(prompt.Texts(), std::vector<std::string>{"Bad stuff!"});
     EXPECT_EQ(prompt.messages[0].title, "");
     EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(context.definition->ChartTitle(), "after");
+    EXPECT_EQ(session.Definition().ChartTitle(), "after");
 }
 
 TEST_F(VrdReadTest, AFileThatCannotBeReadGivesFalse) {
-    p.context.primary.SetRowCount(2);
-    EXPECT_FALSE(ImportVRDFile(p.context, p.folder.Folder() + "missing.vrd"));
-    EXPECT_EQ(p.context.primary.RowCount(), 0);
-    EXPECT_FALSE(ImportVRDFile(p.context, p.folder.Folder()));
+    p.primary().SetRowCount(2);
+    EXPECT_FALSE(ImportVRDFile(p.session(), p.context, p.folder.Folder() + "missing.vrd"));
+    EXPECT_EQ(p.primary().RowCount(), 0);
+    EXPECT_FALSE(ImportVRDFile(p.session(), p.context, p.folder.Folder()));
 
     const std::string path = p.folder.Write("good.vrd", Definition({}));
-    EXPECT_TRUE(ImportVRDFile(p.context, path));
+    EXPECT_TRUE(ImportVRDFile(p.session(), p.context, path));
     EXPECT_EQ(def().ChartTitle(), "Base");
 }
 

@@ -1,4 +1,6 @@
-#include "wizard/WizardDriver.h"
+// The wizard's panel state over a chart session: a new chart's defaults, the chart type and
+// option rules, the series and rows editors, the attributes and the Y threshold.
+#include "wizard/WizardFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,49 +24,55 @@ constexpr std::int32_t Rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
-class WizardDriverTest : public ::testing::Test {
+class WizardPanelsTest : public ::testing::Test {
   protected:
     // A primary data set of `rows` x `columns` with rows "R1".. and columns "C1"..
     void LoadTable(int rows, int columns) {
-        FillTable(context.primary, rows, columns, [](int r, int c) { return r * 10 + c; });
+        FillTable(primary(), rows, columns, [](int r, int c) { return r * 10 + c; });
     }
 
-    std::string RowNameOf(int row) {
-        context.primary.SetRow(row);
-        return context.primary.RowName();
-    }
-    std::string ColumnNameOf(int column) {
-        context.primary.SetColumn(column);
-        return context.primary.ColumnName();
-    }
+    std::string RowNameOf(int row) { return primary().RowNameAt(row); }
+    std::string ColumnNameOf(int column) { return primary().ColumnNameAt(column); }
 
     // Data scaled so that the threshold bounds read `lo` and `hi`.
     void ScaleBetween(double lo, double hi) {
         LoadTable(2, 2);
-        context.primary.AbsoluteScaleData(lo, hi, 0, 10, 0, 0);
-        def().AssignThresholdBounds();
+        primary().AbsoluteScaleData(lo, hi, 0, 10, 0, 0);
+        threshold().AssignBounds();
     }
 
-    WizardDriver& def() { return *context.definition; }
+    // The threshold the grid draws: the value label's number, else the raw minimum.
+    double YThreshold() { return def().YThresholdValue().value_or(primary().RawMinValue()); }
+
+    ChartDefinition& def() { return flow.Session().Definition(); }
+    DataCollection& primary() { return flow.Session().Primary(); }
+    DataCollection& second() { return flow.Session().Second(); }
+    ChartTypePanel& chartType() { return flow.ChartType(); }
+    SeriesPanel& series() { return flow.Series(); }
+    AttributesPanel& attributes() { return flow.Attributes(); }
+    ThresholdPanel& threshold() { return flow.Threshold(); }
 
     MemorySettings settings;
     ScriptedPrompt prompt;
-    ProgramContext context{settings, prompt, "/tmp/"};
+    ProgramContext program{settings, prompt, "/tmp/"};
+    WizardFlow flow{program};
 };
 
-TEST_F(WizardDriverTest, NewDefinitionHasNothingChosen) {
+TEST_F(WizardPanelsTest, NewDefinitionHasNothingChosen) {
     EXPECT_EQ(def().CurChartType(), -1);
     EXPECT_EQ(def().CurSubChartType(), -1);
     EXPECT_EQ(def().ChartOrientation(), 1);
     EXPECT_EQ(def().SeriesEntryCount(), 0);
-    EXPECT_EQ(def().CurListSeries(), -1);
-    EXPECT_EQ(def().CurListMarker(), -1);
+    EXPECT_EQ(series().CurListSeries(), -1);
+    EXPECT_EQ(series().CurListMarker(), -1);
     EXPECT_EQ(def().VRDFileName(), "");
-    EXPECT_TRUE(def().IsWizardActive());
+    EXPECT_FALSE(flow.IsWizardActive());
+    flow.InitWizard(true);
+    EXPECT_TRUE(flow.IsWizardActive());
 }
 
-TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
-    ProgOptions& o = context.options;
+TEST_F(WizardPanelsTest, ResetTakesThePreferenceDefaults) {
+    ProgOptions& o = program.options;
     o.SetDefaultChartWidth(3);
     o.SetDefaultChartHeight(7);
     o.SetDefaultChartDepth(1);
@@ -82,14 +90,14 @@ TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
     o.SetDefaultChart(kColumnChart);
 
     // Leftovers of an earlier chart are all dropped.
-    def().SetChartTitle("old");
-    def().SetChartXHeader("x");
-    def().SetDataFileName("/data/old.csv");
-    def().Import().splitData = true;
-    def().SetChartOrientation(0);
-    def().SetSurfaceTransparencyOn(0, true);
+    def().title = "old";
+    def().xHeader = "x";
+    def().dataFileName = "/data/old.csv";
+    def().import.splitData = true;
+    def().orientation = 0;
+    attributes().SetSurfaceTransparencyOn(0, true);
 
-    def().ResetWizard();
+    flow.InitWizard(true);
 
     EXPECT_EQ(def().ChartWidth(), 15.0);
     EXPECT_EQ(def().ChartHeight(), 50.0);
@@ -109,101 +117,101 @@ TEST_F(WizardDriverTest, ResetTakesThePreferenceDefaults) {
     EXPECT_FALSE(def().ShowVerticalGridLines());
     EXPECT_TRUE(def().ShowHorizontalGridLines());
     EXPECT_TRUE(def().UseYThreshold());
-    EXPECT_EQ(def().ThresholdSliderPosition(), 0);
+    EXPECT_EQ(threshold().SliderPosition(), 0);
     EXPECT_EQ(def().ChartTitle(), "");
     EXPECT_EQ(def().ChartXHeader(), "");
     EXPECT_EQ(def().DataFileName(), "");
     EXPECT_EQ(def().ChartOrientation(), 1);
-    EXPECT_EQ(def().Import(), ImportSettings{});
-    EXPECT_EQ(def().Import().headingFirst, "000");
-    EXPECT_EQ(def().Import().startRow, "001");
-    EXPECT_EQ(def().Import().textQualifier, 2);
+    EXPECT_EQ(def().import, ImportSettings{});
+    EXPECT_EQ(def().import.headingFirst, 0);
+    EXPECT_EQ(def().import.startRow, 1);
+    EXPECT_EQ(def().import.qualifier, TextQualifier::DoubleQuote);
     EXPECT_EQ(def().CurChartType(), kColumnChart);
     EXPECT_EQ(def().CurSubChartType(), 0);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, ResetWithOutOfRangePreferencesFallsBackToFirstEntries) {
+TEST_F(WizardPanelsTest, ResetWithOutOfRangePreferencesFallsBackToFirstEntries) {
     settings.Set(kAppName, "Options", "DefaultChartWidth", "-1");
     settings.Set(kAppName, "Options", "DefaultFont", "7");
-    def().ResetWizard();
+    flow.InitWizard(true);
     EXPECT_EQ(def().ChartWidth(), 5.0);
     EXPECT_EQ(def().ChartFont(), "SERIF");
 }
 
-TEST_F(WizardDriverTest, DefaultDualSurfaceIsNotAskedForBeforeDataIsSplit) {
-    context.options.SetDefaultChart(kDualSurfaceChart);
-    def().ResetWizard();
+TEST_F(WizardPanelsTest, DefaultDualSurfaceIsNotAskedForBeforeDataIsSplit) {
+    program.options.SetDefaultChart(kDualSurfaceChart);
+    flow.InitWizard(true);
     EXPECT_EQ(def().CurChartType(), -1);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, PaletteRepeatsEveryThirteenSeries) {
+TEST_F(WizardPanelsTest, PaletteRepeatsEveryThirteenSeries) {
     EXPECT_EQ(DefaultSeriesColor(1), Rgb(0, 255, 0));
     EXPECT_EQ(DefaultSeriesColor(12), Rgb(128, 128, 0));
     EXPECT_EQ(DefaultSeriesColor(13), Rgb(0, 0, 255));
     EXPECT_EQ(DefaultSeriesColor(14), Rgb(0, 255, 0));
 
     LoadTable(3, 14);
-    def().InitSeriesList();
+    series().InitSeriesList();
     EXPECT_EQ(def().SeriesColor(1), Rgb(0, 255, 0));
     EXPECT_EQ(def().SeriesColor(13), Rgb(0, 0, 255));
     EXPECT_EQ(def().SeriesColor(14), Rgb(0, 255, 0));
 }
 
-TEST_F(WizardDriverTest, ChoosingATypeSelectsItsFirstOption) {
-    EXPECT_TRUE(def().SetCurChartType(kPieChart));
-    def().SetCurSubChartType(5);
-    EXPECT_TRUE(def().SetCurChartType(kSurfaceChart));
+TEST_F(WizardPanelsTest, ChoosingATypeSelectsItsFirstOption) {
+    EXPECT_TRUE(chartType().Choose(kPieChart));
+    chartType().ChooseOption(5);
+    EXPECT_TRUE(chartType().Choose(kSurfaceChart));
     EXPECT_EQ(def().CurSubChartType(), 0);
-    EXPECT_EQ(def().ChartTypeDescriptionText(),
+    EXPECT_EQ(chartType().TypeDescription(),
               "Displays the data in a three dimensional surface layout");
-    EXPECT_EQ(def().ChartOptionDescriptionText(), "Wireframe surface");
+    EXPECT_EQ(chartType().OptionDescription(), "Wireframe surface");
 
-    def().SetCurSubChartType(7);  // Surface has options 0-6
+    chartType().ChooseOption(7);  // Surface has options 0-6
     EXPECT_EQ(def().CurSubChartType(), 0);
-    EXPECT_FALSE(def().SetCurChartType(kChartTypeCount));
+    EXPECT_FALSE(chartType().Choose(kChartTypeCount));
     EXPECT_EQ(def().CurChartType(), kSurfaceChart);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(WizardDriverTest, DualSurfaceNeedsFourRowsToSplit) {
+TEST_F(WizardPanelsTest, DualSurfaceNeedsFourRowsToSplit) {
     LoadTable(3, 2);
-    def().SetCurChartType(kColumnChart);
-    EXPECT_FALSE(def().SetCurChartType(kDualSurfaceChart));
+    chartType().Choose(kColumnChart);
+    EXPECT_FALSE(chartType().Choose(kDualSurfaceChart));
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{
                                   "Your data must contain at least four rows to choose this chart "
                                   "type."});
     EXPECT_EQ(def().CurChartType(), kColumnChart);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_FALSE(def().Import().splitData);
+    EXPECT_EQ(primary().RowCount(), 3);
+    EXPECT_FALSE(def().import.splitData);
 }
 
-TEST_F(WizardDriverTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
+TEST_F(WizardPanelsTest, DualSurfaceSplitsTheDataWhenTheUserAgrees) {
     LoadTable(6, 2);
-    def().SetCurChartType(kColumnChart);
+    chartType().Choose(kColumnChart);
     prompt.answers = {MsgAnswer::Yes};
-    EXPECT_TRUE(def().SetCurChartType(kDualSurfaceChart));
+    EXPECT_TRUE(chartType().Choose(kDualSurfaceChart));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text,
               "The data must be split to choose this chart.\r\nWould you like to split the data "
               "now?");
     EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(def().CurChartType(), kDualSurfaceChart);
-    EXPECT_EQ(context.primary.RowCount(), 3);
-    EXPECT_EQ(context.second.RowCount(), 3);
-    EXPECT_EQ(context.second.DataAt(1, 1), 41.0);
-    EXPECT_TRUE(def().Import().splitData);
+    EXPECT_EQ(primary().RowCount(), 3);
+    EXPECT_EQ(second().RowCount(), 3);
+    EXPECT_EQ(second().DataAt(1, 1), 41.0);
+    EXPECT_TRUE(def().import.splitData);
 
     // Already split: no question the next time.
-    def().SetCurChartType(kAreaChart);
-    EXPECT_TRUE(def().SetCurChartType(kDualSurfaceChart));
+    chartType().Choose(kAreaChart);
+    EXPECT_TRUE(chartType().Choose(kDualSurfaceChart));
     EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
 // The split moves half the rows away: entries and labels that followed the whole data must
 // shrink with it, whichever way the series run.
-TEST_F(WizardDriverTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
+TEST_F(WizardPanelsTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
     struct Case {
         int orientation;
         int entries;
@@ -215,62 +223,57 @@ TEST_F(WizardDriverTest, DualSurfaceSplitTrimsSeriesAndLabelsToTheData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
-        def().ResetWizard();
+        flow.InitWizard(true);
         LoadTable(4, 3);
-        def().SetChartOrientation(c.orientation);
-        def().SetCurChartType(kColumnChart);
-        def().SynchroniseSeries();
-        def().ClearSeriesList();
-        for (int i = 1; i <= def().SeriesEntryCount(); ++i) {
-            def().AddSeriesListItem(def().SeriesEntry(i).name);
-        }
+        def().orientation = c.orientation;
+        chartType().Choose(kColumnChart);
+        flow.Session().SynchroniseSeries();
         prompt.answers = {MsgAnswer::Yes};
-        ASSERT_TRUE(def().SetCurChartType(kDualSurfaceChart));
+        ASSERT_TRUE(chartType().Choose(kDualSurfaceChart));
         EXPECT_EQ(def().SeriesEntryCount(), c.entries);
-        EXPECT_EQ(def().SeriesList().size(), static_cast<std::size_t>(c.entries));
         EXPECT_EQ(def().SeriesName(1), c.orientation == 0 ? "R1" : "C1");
-        EXPECT_EQ(def().MarkerList(), c.labels);
+        EXPECT_EQ(series().MarkerList(), c.labels);
     }
 }
 
-TEST_F(WizardDriverTest, DualSurfaceRefusedKeepsTheDataWhole) {
+TEST_F(WizardPanelsTest, DualSurfaceRefusedKeepsTheDataWhole) {
     LoadTable(6, 2);
-    def().SetCurChartType(kColumnChart);
+    chartType().Choose(kColumnChart);
     prompt.answers = {MsgAnswer::No};
-    EXPECT_FALSE(def().SetCurChartType(kDualSurfaceChart));
+    EXPECT_FALSE(chartType().Choose(kDualSurfaceChart));
     EXPECT_EQ(def().CurChartType(), kColumnChart);
-    EXPECT_EQ(context.primary.RowCount(), 6);
-    EXPECT_FALSE(def().Import().splitData);
+    EXPECT_EQ(primary().RowCount(), 6);
+    EXPECT_FALSE(def().import.splitData);
 }
 
-TEST_F(WizardDriverTest, SplitDataWarningOnlyForOptionsWithoutSecondData) {
+TEST_F(WizardPanelsTest, SplitDataWarningOnlyForOptionsWithoutSecondData) {
     const std::string warning =
         "Warning : You have chosen the split data format, however, this\r\nchart option does "
         "not require that the data be split.";
-    def().SetCurChartType(kColumnChart);
-    def().Import().splitData = true;
+    chartType().Choose(kColumnChart);
+    def().import.splitData = true;
 
-    def().SetCurSubChartType(0);  // not on the option step yet
+    chartType().ChooseOption(0);  // not on the option step yet
     EXPECT_TRUE(prompt.messages.empty());
 
-    def().SetWizardStep(kChartOptionStep);
-    def().SetCurSubChartType(2);  // "Glow" reads the second data set
+    chartType().SetOnOptionStep(true);
+    chartType().ChooseOption(2);  // "Glow" reads the second data set
     EXPECT_TRUE(prompt.messages.empty());
-    def().SetCurSubChartType(0);
+    chartType().ChooseOption(0);
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{warning});
     EXPECT_EQ(def().CurSubChartType(), 0);
 
-    def().Import().splitData = false;
-    def().SetCurSubChartType(0);
+    def().import.splitData = false;
+    chartType().ChooseOption(0);
     EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
-TEST_F(WizardDriverTest, TooManyRecordsAsksWithTheTypeAndLimit) {
+TEST_F(WizardPanelsTest, TooManyRecordsAsksWithTheTypeAndLimit) {
     LoadTable(6000, 1);
-    def().SetCurChartType(kPieChart);
+    chartType().Choose(kPieChart);
     prompt.answers = {MsgAnswer::No, MsgAnswer::Yes};
-    EXPECT_FALSE(def().AcceptTooManyRows());
-    EXPECT_TRUE(def().AcceptTooManyRows());
+    EXPECT_FALSE(chartType().AcceptTooManyRows());
+    EXPECT_TRUE(chartType().AcceptTooManyRows());
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[0].text,
               "Warning : Pie charts are usually best when created with 5000 or fewer data "
@@ -279,27 +282,27 @@ TEST_F(WizardDriverTest, TooManyRecordsAsksWithTheTypeAndLimit) {
 
     // At the limit, and with the series along the rows (one point each), nothing is asked.
     LoadTable(5000, 1);
-    EXPECT_TRUE(def().AcceptTooManyRows());
+    EXPECT_TRUE(chartType().AcceptTooManyRows());
     LoadTable(6000, 1);
-    def().SetChartOrientation(0);
-    EXPECT_TRUE(def().AcceptTooManyRows());
+    def().orientation = 0;
+    EXPECT_TRUE(chartType().AcceptTooManyRows());
     EXPECT_EQ(prompt.messages.size(), 2u);
 }
 
-TEST_F(WizardDriverTest, EachSeriesNeedsTwoPoints) {
+TEST_F(WizardPanelsTest, EachSeriesNeedsTwoPoints) {
     const std::string message =
         "You must have at least two data points for each series in the data.";
     LoadTable(1, 3);
-    EXPECT_FALSE(def().CheckRowColumnCountCorrectness());
-    def().SetChartOrientation(0);  // three points per row
-    EXPECT_TRUE(def().CheckRowColumnCountCorrectness());
+    EXPECT_FALSE(chartType().CheckRowColumnCountCorrectness());
+    def().orientation = 0;  // three points per row
+    EXPECT_TRUE(chartType().CheckRowColumnCountCorrectness());
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{message});
 }
 
-TEST_F(WizardDriverTest, GettersBeyondTheListsAnswerEmpty) {
+TEST_F(WizardPanelsTest, GettersBeyondTheListsAnswerEmpty) {
     LoadTable(2, 2);
-    def().InitSeriesList();
-    def().InitMarkerList();
+    series().InitSeriesList();
+    series().InitMarkerList();
     for (int i : {0, 3, -1}) {
         EXPECT_EQ(def().SeriesName(i), "");
         EXPECT_EQ(def().SeriesDescription(i), "");
@@ -311,73 +314,73 @@ TEST_F(WizardDriverTest, GettersBeyondTheListsAnswerEmpty) {
     EXPECT_EQ(def().markerName(2), "R2");
 }
 
-TEST_F(WizardDriverTest, TextGettersAndSetters) {
-    def().SetChartXHeader("  Sales  ");
+TEST_F(WizardPanelsTest, TextGettersAndSetters) {
+    def().xHeader = "  Sales  ";
     EXPECT_EQ(def().ChartXHeader(), "Sales");
-    EXPECT_EQ(def().ChartXHeaderText(), "  Sales  ");
+    EXPECT_EQ(def().xHeader, "  Sales  ");
 
     const std::pair<std::string, std::string> fonts[] = {
         {"SANS", "SANS"}, {"TYPEWRITER", "TYPEWRITER"}, {"sans", "SERIF"}, {"", "SERIF"}};
     for (const auto& [given, shown] : fonts) {
-        def().SetChartFont(given);
+        attributes().SetChartFont(given);
         EXPECT_EQ(def().ChartFont(), shown) << given;
     }
 }
 
-TEST_F(WizardDriverTest, SurfaceValuesOnlyWhileTheirCheckIsOn) {
-    def().SetSurfaceTransparencyOn(0, true);  // selects "0.1"
+TEST_F(WizardPanelsTest, SurfaceValuesOnlyWhileTheirCheckIsOn) {
+    attributes().SetSurfaceTransparencyOn(0, true);  // selects "0.1"
     EXPECT_FLOAT_EQ(def().PrimarySurfaceTransparency(), 0.1f);
-    def().SetSurfaceTransparencyIndex(0, 6);
+    attributes().SetSurfaceTransparencyIndex(0, 6);
     EXPECT_FLOAT_EQ(def().PrimarySurfaceTransparency(), 0.7f);
-    def().SetSurfaceTransparencyOn(0, false);
+    attributes().SetSurfaceTransparencyOn(0, false);
     EXPECT_EQ(def().PrimarySurfaceTransparency(), -1.0f);
-    EXPECT_EQ(def().Surface(0).transparencyIndex, -1);
+    EXPECT_EQ(def().surfaces[0].transparencyIndex, -1);
 
-    def().SetSurfaceGlowIndex(1, 9);
+    attributes().SetSurfaceGlowIndex(1, 9);
     EXPECT_EQ(def().SecondarySurfaceGlow(), -1.0f);
-    def().SetSurfaceGlowOn(1, true);  // keeps the chosen entry
+    attributes().SetSurfaceGlowOn(1, true);  // keeps the chosen entry
     EXPECT_FLOAT_EQ(def().SecondarySurfaceGlow(), 1.0f);
 }
 
-TEST_F(WizardDriverTest, GridLineSwatchesStayEqual) {
-    def().PickAttributeColor(ChartColor::TankFarmGridLine, [](std::int32_t) { return 42; });
+TEST_F(WizardPanelsTest, GridLineSwatchesStayEqual) {
+    attributes().PickAttributeColor(ChartColor::TankFarmGridLine, [](std::int32_t) { return 42; });
     EXPECT_EQ(def().ChartColorValue(ChartColor::GridLine), 42);
-    def().PickAttributeColor(ChartColor::GridLine, [](std::int32_t) { return 43; });
+    attributes().PickAttributeColor(ChartColor::GridLine, [](std::int32_t) { return 43; });
     EXPECT_EQ(def().ChartColorValue(ChartColor::TankFarmGridLine), 43);
-    def().SetCurChartType(kTankFarmChart);
+    chartType().Choose(kTankFarmChart);
     EXPECT_EQ(def().ChartGridLineColor(), 43);
 
     // Cancelling the dialog keeps the colour; the dialog starts from the current one.
     std::int32_t shown = -1;
-    def().PickAttributeColor(ChartColor::Title, [&](std::int32_t current) {
+    attributes().PickAttributeColor(ChartColor::Title, [&](std::int32_t current) {
         shown = current;
         return std::nullopt;
     });
     EXPECT_EQ(shown, def().ChartTitleFontColor());
-    def().PickSurfaceColor(1, [](std::int32_t) { return 7; });
+    attributes().PickSurfaceColor(1, [](std::int32_t) { return 7; });
     EXPECT_EQ(def().SecondarySurfaceColor(), 7);
 }
 
-TEST_F(WizardDriverTest, SeriesListTakesTheDataNamesByOrientation) {
+TEST_F(WizardPanelsTest, SeriesListTakesTheDataNamesByOrientation) {
     LoadTable(3, 2);
-    def().InitSeriesList();
-    EXPECT_EQ(def().SeriesList(), (std::vector<std::string>{"C1", "C2"}));
-    EXPECT_EQ(def().CurListSeries(), 1);
-    EXPECT_EQ(def().Editor().name, "C1");
+    series().InitSeriesList();
+    EXPECT_EQ(series().SeriesList(), (std::vector<std::string>{"C1", "C2"}));
+    EXPECT_EQ(series().CurListSeries(), 1);
+    EXPECT_EQ(series().Editor().name, "C1");
     // Entries made here have no name until their attributes are stored.
     EXPECT_EQ(def().SeriesName(1), "");
 
-    def().SetChartOrientation(0);
-    def().InitSeriesList();
-    EXPECT_EQ(def().SeriesList(), (std::vector<std::string>{"R1", "R2", "R3"}));
+    def().orientation = 0;
+    series().InitSeriesList();
+    EXPECT_EQ(series().SeriesList(), (std::vector<std::string>{"R1", "R2", "R3"}));
     EXPECT_EQ(def().SeriesEntryCount(), 3);
-    def().InitMarkerList();
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"C1", "C2"}));
-    EXPECT_EQ(def().CurListMarker(), 1);
-    EXPECT_EQ(def().MarkerNameText(), "C1");
+    series().InitMarkerList();
+    EXPECT_EQ(series().MarkerList(), (std::vector<std::string>{"C1", "C2"}));
+    EXPECT_EQ(series().CurListMarker(), 1);
+    EXPECT_EQ(series().MarkerNameText(), "C1");
 }
 
-TEST_F(WizardDriverTest, RenamingReachesTheDataByOrientation) {
+TEST_F(WizardPanelsTest, RenamingReachesTheDataByOrientation) {
     struct Case {
         int orientation;
         bool seriesAreColumns;
@@ -385,15 +388,15 @@ TEST_F(WizardDriverTest, RenamingReachesTheDataByOrientation) {
     for (const Case c : {Case{1, true}, Case{0, false}}) {
         SCOPED_TRACE(c.orientation);
         LoadTable(3, 3);
-        def().SetChartOrientation(c.orientation);
-        def().InitSeriesList();
-        def().InitMarkerList();
-        def().SelectSeries(2);
-        def().SetSeriesName("Sa\"les");
-        def().SetCurListMarker(3);
-        def().SetMarkerName("March");
+        def().orientation = c.orientation;
+        series().InitSeriesList();
+        series().InitMarkerList();
+        series().SelectSeries(2);
+        series().SetSeriesName("Sa\"les");
+        series().SetCurListMarker(3);
+        series().SetMarkerName("March");
 
-        EXPECT_EQ(def().SeriesList()[1], "Sa\"les");
+        EXPECT_EQ(series().SeriesList()[1], "Sa\"les");
         EXPECT_EQ(def().markerName(3), "March");
         EXPECT_EQ(c.seriesAreColumns ? ColumnNameOf(2) : RowNameOf(2), "Sales");
         EXPECT_EQ(c.seriesAreColumns ? RowNameOf(3) : ColumnNameOf(3), "March");
@@ -402,31 +405,31 @@ TEST_F(WizardDriverTest, RenamingReachesTheDataByOrientation) {
     }
 }
 
-TEST_F(WizardDriverTest, SeriesEditorStoresAndShowsAnEntry) {
+TEST_F(WizardPanelsTest, SeriesEditorStoresAndShowsAnEntry) {
     LoadTable(3, 3);
-    def().SetCurChartType(kAreaChart);
-    def().DisableControlsByChartType();
-    def().InitSeriesList();
+    chartType().Choose(kAreaChart);
+    attributes().DisableControlsByChartType();
+    series().InitSeriesList();
 
-    def().SelectSeries(2);
-    def().SetSeriesName("North");
-    def().SetSeriesDescriptionText("Northern sales");
-    def().TickSeriesTransparency(true);
-    EXPECT_EQ(def().Editor().transparencyIndex, 0);
-    def().SetSeriesTransparencyIndex(4);
-    def().TickSeriesGlow(true);
-    def().PickSeriesColor([](std::int32_t) { return 99; });
-    def().SelectSeries(1);  // stores series 2
+    series().SelectSeries(2);
+    series().SetSeriesName("North");
+    series().SetSeriesDescription("Northern sales");
+    series().TickSeriesTransparency(true);
+    EXPECT_EQ(series().Editor().transparencyIndex, 0);
+    series().SetSeriesTransparencyIndex(4);
+    series().TickSeriesGlow(true);
+    series().PickSeriesColor([](std::int32_t) { return 99; });
+    series().SelectSeries(1);  // stores series 2
 
     EXPECT_EQ(def().SeriesName(2), "North");
     EXPECT_EQ(def().SeriesDescription(2), "Northern sales");
     EXPECT_FLOAT_EQ(def().SeriesTransparency(2), 0.5f);
     EXPECT_FLOAT_EQ(def().SeriesGlow(2), 0.1f);
     EXPECT_EQ(def().SeriesColor(2), 99);
-    EXPECT_EQ(def().Editor().name, "C1");
-    EXPECT_FALSE(def().Editor().transparencyOn);
+    EXPECT_EQ(series().Editor().name, "C1");
+    EXPECT_FALSE(series().Editor().transparencyOn);
 
-    def().SelectSeries(2);
+    series().SelectSeries(2);
     SeriesEditor shown;
     shown.name = "North";
     shown.description = "Northern sales";
@@ -435,67 +438,67 @@ TEST_F(WizardDriverTest, SeriesEditorStoresAndShowsAnEntry) {
     shown.glowOn = true;
     shown.glowIndex = 0;
     shown.color = 99;
-    EXPECT_EQ(def().Editor(), shown);
-    EXPECT_EQ(def().SeriesSwatches(1)[0], 99);  // list scrolled to show series 2 on top
+    EXPECT_EQ(series().Editor(), shown);
+    EXPECT_EQ(series().SeriesSwatches(1)[0], 99);  // list scrolled to show series 2 on top
 }
 
-TEST_F(WizardDriverTest, HiddenSeriesEditorsLeaveTheirValues) {
+TEST_F(WizardPanelsTest, HiddenSeriesEditorsLeaveTheirValues) {
     LoadTable(3, 2);
-    def().SetCurChartType(kColumnChart);
-    def().InitSeriesList();
+    chartType().Choose(kColumnChart);
+    series().InitSeriesList();
     def().SeriesEntry(1).transparency = 0.3f;
-    def().SetCurSubChartType(1);  // "Transparency": the series transparency is hidden
-    def().DisableControlsByChartType();
-    def().ShowSeriesAttributes();
-    EXPECT_FALSE(def().Editor().transparencyOn);
-    def().SetSeriesAttributes();
+    chartType().ChooseOption(1);  // "Transparency": the series transparency is hidden
+    attributes().DisableControlsByChartType();
+    series().ShowSeriesAttributes();
+    EXPECT_FALSE(series().Editor().transparencyOn);
+    series().SetSeriesAttributes();
     EXPECT_FLOAT_EQ(def().SeriesTransparency(1), 0.3f);
 }
 
-TEST_F(WizardDriverTest, SeriesEditsNeedASelectedSeries) {
+TEST_F(WizardPanelsTest, SeriesEditsNeedASelectedSeries) {
     const std::string message = "You must first select a series from the list";
     bool dialogShown = false;
-    def().PickSeriesColor([&](std::int32_t) {
+    series().PickSeriesColor([&](std::int32_t) {
         dialogShown = true;
         return 5;
     });
-    def().TickSeriesTransparency(true);
-    def().TickSeriesGlow(true);
+    series().TickSeriesTransparency(true);
+    series().TickSeriesGlow(true);
     EXPECT_FALSE(dialogShown);
-    EXPECT_FALSE(def().Editor().transparencyOn);
-    EXPECT_FALSE(def().Editor().glowOn);
+    EXPECT_FALSE(series().Editor().transparencyOn);
+    EXPECT_FALSE(series().Editor().glowOn);
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>(3, message));
 }
 
-TEST_F(WizardDriverTest, SwatchesFollowTheScrolledList) {
+TEST_F(WizardPanelsTest, SwatchesFollowTheScrolledList) {
     LoadTable(2, 30);
-    def().InitSeriesList();
-    const auto swatches = def().SeriesSwatches(10);
+    series().InitSeriesList();
+    const auto swatches = series().SeriesSwatches(10);
     for (int j = 0; j < kSeriesSwatchCount; ++j) {
         EXPECT_EQ(swatches[static_cast<std::size_t>(j)], DefaultSeriesColor(11 + j));
     }
-    const auto last = def().SeriesSwatches(20);
+    const auto last = series().SeriesSwatches(20);
     EXPECT_TRUE(last[9].has_value());  // series 30
     EXPECT_FALSE(last[10].has_value());
 }
 
-TEST_F(WizardDriverTest, ReloadKeepsTheUserNames) {
+TEST_F(WizardPanelsTest, ReloadKeepsTheUserNames) {
     LoadTable(3, 2);
-    def().SynchroniseSeries();
-    EXPECT_TRUE(def().SeriesSynchronised());
+    flow.Session().SynchroniseSeries();
+    EXPECT_TRUE(flow.Session().SeriesSynchronised());
     EXPECT_EQ(def().SeriesName(1), "C1");
     EXPECT_EQ(def().SeriesColor(2), DefaultSeriesColor(2));
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"R1", "R2", "R3"}));
+    EXPECT_EQ(series().MarkerList(), (std::vector<std::string>{"R1", "R2", "R3"}));
 
-    def().InitSeriesList();
-    def().SetSeriesName("Sales");
-    def().SetSeriesAttributes();
-    def().SetCurListMarker(2);
-    def().SetMarkerName("Feb");
+    series().InitSeriesList();
+    series().SetSeriesName("Sales");
+    series().SetSeriesAttributes();
+    series().SetCurListMarker(2);
+    series().SetMarkerName("Feb");
 
     // The file is read again (say with another delimiter) and now has a third column and row.
     LoadTable(4, 3);
-    def().SynchroniseSeries();
+    flow.Session().SynchroniseSeries();
     EXPECT_EQ(ColumnNameOf(1), "Sales");
     EXPECT_EQ(ColumnNameOf(2), "C2");
     EXPECT_EQ(def().SeriesName(1), "Sales");
@@ -503,24 +506,24 @@ TEST_F(WizardDriverTest, ReloadKeepsTheUserNames) {
     EXPECT_EQ(def().SeriesColor(3), DefaultSeriesColor(3));
     EXPECT_EQ(def().SeriesTransparency(3), -1.0f);
     EXPECT_EQ(RowNameOf(2), "Feb");
-    EXPECT_EQ(def().MarkerList(), (std::vector<std::string>{"R1", "Feb", "R3", "R4"}));
+    EXPECT_EQ(series().MarkerList(), (std::vector<std::string>{"R1", "Feb", "R3", "R4"}));
 
     // Fewer series: the extra entries go.
     LoadTable(4, 1);
-    def().SynchroniseSeries();
+    flow.Session().SynchroniseSeries();
     EXPECT_EQ(def().SeriesEntryCount(), 1);
     EXPECT_EQ(def().SeriesName(1), "Sales");
 }
 
-TEST_F(WizardDriverTest, SynchronisingKeepsDataNamesForUnstoredEntries) {
+TEST_F(WizardPanelsTest, SynchronisingKeepsDataNamesForUnstoredEntries) {
     LoadTable(2, 2);
-    def().InitSeriesList();  // entries without names
-    def().SynchroniseSeries();
+    series().InitSeriesList();  // entries without names
+    flow.Session().SynchroniseSeries();
     EXPECT_EQ(ColumnNameOf(1), "C1");
     EXPECT_EQ(ColumnNameOf(2), "C2");
 }
 
-TEST_F(WizardDriverTest, ForcedGridChecksAndLegend) {
+TEST_F(WizardPanelsTest, ForcedGridChecksAndLegend) {
     struct Case {
         int type;
         int option;
@@ -538,25 +541,25 @@ TEST_F(WizardDriverTest, ForcedGridChecksAndLegend) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        def().ResetWizard();
-        def().SetCurChartType(c.type);
-        def().SetCurSubChartType(c.option);
-        def().DisableControlsByChartType();
+        flow.InitWizard(true);
+        chartType().Choose(c.type);
+        chartType().ChooseOption(c.option);
+        attributes().DisableControlsByChartType();
         EXPECT_EQ(def().ShowVerticalGridLines(), c.vertical);
         EXPECT_EQ(def().ShowHorizontalGridLines(), c.horizontal);
         EXPECT_EQ(def().ChartShowLegend(), c.legend);
     }
 
     // Unlocked checks keep what the user (or a definition file) set.
-    def().ResetWizard();
-    def().SetCurChartType(kPieChart);
-    def().SetShowVerticalGridLines(false);
-    def().DisableControlsByChartType();
+    flow.InitWizard(true);
+    chartType().Choose(kPieChart);
+    def().showVerticalGrid = false;
+    attributes().DisableControlsByChartType();
     EXPECT_FALSE(def().ShowVerticalGridLines());
     EXPECT_TRUE(def().ShowHorizontalGridLines());
 }
 
-TEST_F(WizardDriverTest, ThresholdFormats) {
+TEST_F(WizardPanelsTest, ThresholdFormats) {
     const std::pair<double, std::string> cases[] = {
         {2500000, "2.50E+06"}, {0.000001, "1.00E-06"},    {0, "0.00"},
         {0.00001, "1.00E-05"}, {-0.00001, "-1.00E-05"},   {0.000011, "0.00"},
@@ -568,26 +571,26 @@ TEST_F(WizardDriverTest, ThresholdFormats) {
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdFollowsTheSlider) {
+TEST_F(WizardPanelsTest, ThresholdFollowsTheSlider) {
     ScaleBetween(0, 100);
-    EXPECT_EQ(def().ThresholdLowerText(), "0.00");
-    EXPECT_EQ(def().ThresholdUpperText(), "100.00");
-    def().SetThresholdSliderPosition(125);
-    EXPECT_EQ(def().ThresholdValueText(), "25.00");
-    EXPECT_EQ(def().YThreshold(), 25.0);
+    EXPECT_EQ(threshold().LowerText(), "0.00");
+    EXPECT_EQ(threshold().UpperText(), "100.00");
+    threshold().SetSliderPosition(125);
+    EXPECT_EQ(threshold().ValueText(), "25.00");
+    EXPECT_EQ(YThreshold(), 25.0);
 
-    def().SetYThreshold(60);
-    EXPECT_EQ(def().ThresholdSliderPosition(), 300);
-    EXPECT_EQ(def().ThresholdValueText(), "60");
-    EXPECT_EQ(def().YThreshold(), 60.0);
+    threshold().SetValue(60);
+    EXPECT_EQ(threshold().SliderPosition(), 300);
+    EXPECT_EQ(threshold().ValueText(), "60");
+    EXPECT_EQ(YThreshold(), 60.0);
 
-    def().SetThresholdSliderPosition(1000);
-    EXPECT_EQ(def().ThresholdSliderPosition(), kThresholdSliderMax);
-    EXPECT_EQ(def().ThresholdValueText(), "100.00");
+    threshold().SetSliderPosition(1000);
+    EXPECT_EQ(threshold().SliderPosition(), kThresholdSliderMax);
+    EXPECT_EQ(threshold().ValueText(), "100.00");
 }
 
 // Data near the largest double: the slider still moves the threshold across the whole range.
-TEST_F(WizardDriverTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
+TEST_F(WizardPanelsTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
     struct Case {
         double lo;
         double hi;
@@ -601,12 +604,12 @@ TEST_F(WizardDriverTest, ThresholdOfHugeDataStaysWhereTheSliderIs) {
     };
     for (const Case& c : cases) {
         ScaleBetween(c.lo, c.hi);
-        def().SetThresholdSliderPosition(c.position);
-        EXPECT_DOUBLE_EQ(def().YThreshold(), c.value) << c.lo << " " << c.hi << " " << c.position;
+        threshold().SetSliderPosition(c.position);
+        EXPECT_DOUBLE_EQ(YThreshold(), c.value) << c.lo << " " << c.hi << " " << c.position;
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdValueIsClampedToTheBounds) {
+TEST_F(WizardPanelsTest, ThresholdValueIsClampedToTheBounds) {
     ScaleBetween(10, 110);
     struct Case {
         double value;
@@ -616,41 +619,41 @@ TEST_F(WizardDriverTest, ThresholdValueIsClampedToTheBounds) {
     const Case cases[] = {
         {60, 250, "60"}, {5, 0, "10.00"}, {200, 500, "110.00"}, {10.5, 3, "10.5"}};
     for (const Case& c : cases) {
-        def().SetYThreshold(c.value);
-        EXPECT_EQ(def().ThresholdSliderPosition(), c.position) << c.value;
-        EXPECT_EQ(def().ThresholdValueText(), c.text) << c.value;
+        threshold().SetValue(c.value);
+        EXPECT_EQ(threshold().SliderPosition(), c.position) << c.value;
+        EXPECT_EQ(threshold().ValueText(), c.text) << c.value;
     }
 }
 
-TEST_F(WizardDriverTest, ThresholdReadsTheRoundedBounds) {
+TEST_F(WizardPanelsTest, ThresholdReadsTheRoundedBounds) {
     // The labels round the scale; the slider works between the rounded numbers.
     ScaleBetween(0.004, 99.996);
-    EXPECT_EQ(def().ThresholdLowerText(), "0.00");
-    EXPECT_EQ(def().ThresholdUpperText(), "100.00");
-    def().SetThresholdSliderPosition(250);
-    EXPECT_EQ(def().YThreshold(), 50.0);
+    EXPECT_EQ(threshold().LowerText(), "0.00");
+    EXPECT_EQ(threshold().UpperText(), "100.00");
+    threshold().SetSliderPosition(250);
+    EXPECT_EQ(YThreshold(), 50.0);
 }
 
-TEST_F(WizardDriverTest, ThresholdWithBoundsThatReadTheSame) {
+TEST_F(WizardPanelsTest, ThresholdWithBoundsThatReadTheSame) {
     LoadTable(2, 1);
-    context.primary.AbsoluteScaleData(0.999, 0.9995, 0, 10, 0, 0);  // 0.999 ... 1.004
-    def().AssignThresholdBounds();
-    EXPECT_EQ(def().ThresholdLowerText(), def().ThresholdUpperText());
-    def().SetYThreshold(1.0);
-    EXPECT_EQ(def().ThresholdSliderPosition(), 0);
+    primary().AbsoluteScaleData(0.999, 0.9995, 0, 10, 0, 0);  // 0.999 ... 1.004
+    threshold().AssignBounds();
+    EXPECT_EQ(threshold().LowerText(), threshold().UpperText());
+    threshold().SetValue(1.0);
+    EXPECT_EQ(threshold().SliderPosition(), 0);
 }
 
-TEST_F(WizardDriverTest, ThresholdWithoutANumberFallsBackToTheRawMinimum) {
+TEST_F(WizardPanelsTest, ThresholdWithoutANumberFallsBackToTheRawMinimum) {
     LoadTable(2, 2);  // values 11 ... 22
-    context.primary.ScaleData(0, 10, 0.1, 0.1);
-    EXPECT_EQ(def().ThresholdValueText(), "");
-    EXPECT_EQ(def().YThreshold(), 11.0);
+    primary().ScaleData(0, 10, 0.1, 0.1);
+    EXPECT_EQ(threshold().ValueText(), "");
+    EXPECT_EQ(YThreshold(), 11.0);
 
     // Entering the chart-attribute step keeps the slider position against the new scale.
-    def().SetThresholdSliderPosition(500);
-    def().RefreshThreshold();
-    EXPECT_EQ(def().ThresholdSliderPosition(), 500);
-    EXPECT_EQ(def().ThresholdValueText(), FormatThresholdNumber(context.primary.MaxScale()));
+    threshold().SetSliderPosition(500);
+    threshold().Refresh();
+    EXPECT_EQ(threshold().SliderPosition(), 500);
+    EXPECT_EQ(threshold().ValueText(), FormatThresholdNumber(primary().MaxScale()));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "tests/support/TempFolder.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 namespace plotvane {
 namespace {
@@ -43,7 +42,7 @@ class WizardFlowTest : public ::testing::Test {
     }
     void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
 
-    WizardDriver& Definition() { return *context->definition; }
+    ChartDefinition& Definition() { return flow->Session().Definition(); }
 
     // A new chart of `name` holding `bytes`, presets by extension, heading row 1.
     void BeginNewChart(const std::string& name, const std::string& bytes) {
@@ -51,10 +50,10 @@ class WizardFlowTest : public ::testing::Test {
         flow->InitWizard(true);
         flow->FolderLabel(0) = temp.Folder();
         flow->NameBox(0) = name;
-        ASSERT_TRUE(ApplyDataFileChoice(*context, path));
-        RowBoxText(Definition().Import(), RowBox::FirstHeading) = "001";
-        RowBoxText(Definition().Import(), RowBox::LastHeading) = "001";
-        RowBoxText(Definition().Import(), RowBox::StartRow) = "002";
+        ASSERT_TRUE(ApplyDataFileChoice(flow->Session(), *context, path));
+        Definition().import.headingFirst = 1;
+        Definition().import.headingLast = 1;
+        Definition().import.startRow = 2;
     }
 
     void NextTo(int step) {
@@ -107,7 +106,7 @@ TEST_F(WizardFlowTest, NewChartNamesItsFilesAfterTheDataFile) {
     EXPECT_EQ(Definition().DataFileName(), temp.Folder() + "sales.csv");
     EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.vrd");
     EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "sales.wrl");
-    EXPECT_EQ(flow->DataFileViewText().substr(0, 24), "Quarter,North,South,East");
+    EXPECT_EQ(flow->Import().DataFileViewText().substr(0, 24), "Quarter,North,South,East");
     EXPECT_EQ(flow->WindowTitle(), "Plotvane Wizard - Step 2a : Select Data Type");
 }
 
@@ -116,7 +115,7 @@ TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
     NextTo(1);
     EXPECT_TRUE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 3);
-    EXPECT_EQ(flow->Grid(0).RowCount(), 5);
+    EXPECT_EQ(flow->Import().Grid(0).RowCount(), 5);
     EXPECT_TRUE(flow->Back());
     EXPECT_EQ(flow->CurStep(), 1);
 }
@@ -124,7 +123,7 @@ TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
 TEST_F(WizardFlowTest, BadHeadingRowsReturnToTheParsingStep) {
     BeginNewChart("sales.csv", kSales);
     NextTo(1);
-    RowBoxText(Definition().Import(), RowBox::StartRow) = "001";
+    Definition().import.startRow = 1;
     EXPECT_FALSE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 1);
     EXPECT_EQ(prompt.Texts().back(),
@@ -133,9 +132,9 @@ TEST_F(WizardFlowTest, BadHeadingRowsReturnToTheParsingStep) {
 
 TEST_F(WizardFlowTest, FixedWidthWithoutBreaksStopsOnTheColumnBreakStep) {
     BeginNewChart("sales.prn", "Name  North\r\nQ1      120\r\nQ2      135\r\n");
-    EXPECT_FALSE(Definition().Import().delimited);
+    EXPECT_FALSE(Definition().import.Delimited());
     NextTo(2);
-    EXPECT_EQ(flow->ColumnBreakText(), flow->DataFileViewText());
+    EXPECT_EQ(flow->Import().ColumnBreakText(), flow->Import().DataFileViewText());
     EXPECT_FALSE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 2);
     EXPECT_EQ(prompt.Texts().back(), kColumnBreakMessage);
@@ -155,7 +154,7 @@ TEST_F(WizardFlowTest, CancelStartsOverForTheSameKindOfChartThenCloses) {
     NextTo(3);
     EXPECT_FALSE(flow->Cancel());
     EXPECT_EQ(flow->CurStep(), 0);
-    EXPECT_TRUE(Definition().IsNewDocument());
+    EXPECT_TRUE(flow->Session().IsNewChart());
     EXPECT_EQ(flow->NameBox(0), "");
     EXPECT_EQ(flow->FolderLabel(0), folder);
     EXPECT_TRUE(flow->Cancel());
@@ -164,7 +163,7 @@ TEST_F(WizardFlowTest, CancelStartsOverForTheSameKindOfChartThenCloses) {
 TEST_F(WizardFlowTest, PieChartNeverShowsTheRowStep) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
-    ASSERT_TRUE(Definition().SetCurChartType(kPieChart));
+    ASSERT_TRUE(flow->ChartType().Choose(kPieChart));
     NextTo(7);
     EXPECT_TRUE(flow->Next());
     EXPECT_EQ(flow->CurStep(), 9);
@@ -175,7 +174,7 @@ TEST_F(WizardFlowTest, PieChartNeverShowsTheRowStep) {
 TEST_F(WizardFlowTest, BackFromTheLastStepSkipsThePreview) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
-    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
     NextTo(kFinishStep);
     EXPECT_TRUE(flow->FinishAllowed());
     EXPECT_TRUE(flow->PreviewError().empty()) << flow->PreviewError();
@@ -230,7 +229,7 @@ TEST_F(WizardFlowTest, FinishAsksAboutTheWorldNameAndWritesBothFiles) {
     for (const Case& c : {Case{"chart.WRL", "chart.wrl"}, Case{"my.chart.wrl", "my.wrl"}}) {
         BeginNewChart("sales.csv", kSales);
         NextTo(5);
-        ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+        ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
         NextTo(kFinishStep);
         flow->FolderLabel(2) = temp.Folder();
         flow->NameBox(2) = c.written + ".vrd";
@@ -264,7 +263,7 @@ TEST_F(WizardFlowTest, FolderDotsAreNoExtensions) {
     for (const Case& c : cases) {
         BeginNewChart("sales.csv", kSales);
         NextTo(5);
-        ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+        ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
         NextTo(kFinishStep);
         flow->FolderLabel(2) = temp.Folder() + "v1.2/";
         flow->NameBox(2) = "chart.vrd";
@@ -282,22 +281,24 @@ TEST_F(WizardFlowTest, FolderDotsAreNoExtensions) {
         std::filesystem::remove(temp.Folder() + "v1.2/chart.vrd");
     }
 
-    // A data file named with its folder in the name box: the files are named after its stem.
+    // A data file named with its folder in the name box: the files are named after its name
+    // without its last extension, the folder's dots left alone.
     const std::string data = temp.Write("v1.2/sales.2023.csv", kSales);
     flow->InitWizard(true);
     flow->FolderLabel(0) = temp.Folder();
     flow->NameBox(0) = "v1.2/sales.2023.csv";
-    ASSERT_TRUE(ApplyDataFileChoice(*context, data));
+    ASSERT_TRUE(ApplyDataFileChoice(flow->Session(), *context, data));
     NextTo(1);
     EXPECT_EQ(Definition().DataFileName(), data);
-    EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.vrd");
-    EXPECT_EQ(Definition().WRLFileName(), context->options.ChartOutputDirectory() + "sales.wrl");
+    EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "sales.2023.vrd");
+    EXPECT_EQ(Definition().WRLFileName(),
+              context->options.ChartOutputDirectory() + "sales.2023.wrl");
 }
 
 TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
-    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
     NextTo(kFinishStep);
     const std::string old = temp.Write("chart.vrd", "old");
     flow->FolderLabel(2) = temp.Folder();
@@ -352,7 +353,7 @@ TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
     // The data file presets by type, and a definition names the world and fills the data boxes.
     flow->InitWizard(true);
     ASSERT_TRUE(flow->ChooseFile(0, prn));
-    EXPECT_FALSE(Definition().Import().delimited);
+    EXPECT_FALSE(Definition().import.Delimited());
     EXPECT_EQ(Definition().VRDFileName(), context->options.SaveDirectory() + "report.vrd");
     flow->InitWizard(false);
     ASSERT_TRUE(flow->ChooseFile(1, vrd));
@@ -368,43 +369,44 @@ TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
 TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
     BeginNewChart("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
     NextTo(3);
-    const int before = flow->Grid(0).ColumnCount();
-    Definition().Import().delimiters[1] = true;  // semicolon
-    ASSERT_TRUE(flow->ReloadDelimiterPreview());
-    EXPECT_EQ(flow->Grid(0).ColumnCount(), before + 1);
-    EXPECT_EQ(flow->Grid(0).cells[0][2], "South");
+    const int before = flow->Import().Grid(0).ColumnCount();
+    Definition().import.delimiters.Set(Delimiter::Semicolon, true);
+    ASSERT_TRUE(flow->Import().ReloadDelimiterPreview());
+    EXPECT_EQ(flow->Import().Grid(0).ColumnCount(), before + 1);
+    EXPECT_EQ(flow->Import().Grid(0).cells[0][2], "South");
 
-    Definition().Import().otherDelimiter = ";";
-    flow->TickOtherDelimiter(true);
-    EXPECT_EQ(Definition().Import().otherDelimiter, ";");
-    flow->TickOtherDelimiter(false);
-    EXPECT_FALSE(Definition().Import().delimiters[4]);
-    EXPECT_EQ(Definition().Import().otherDelimiter, "");
+    Definition().import.otherDelimiter = ";";
+    flow->Import().TickOtherDelimiter(true);
+    EXPECT_EQ(Definition().import.otherDelimiter, ";");
+    flow->Import().TickOtherDelimiter(false);
+    EXPECT_FALSE(Definition().import.delimiters.Has(Delimiter::Other));
+    EXPECT_EQ(Definition().import.otherDelimiter, "");
 }
 
 TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     struct Case {
         std::string data;
         std::string definition;
+        bool byHand;
         std::string message;
     };
     const std::vector<Case> refused = {
-        {"MANUAL-WRL", "",
+        {"/charts/old.wrl", "/charts/old.wrl", true,
          "The active window is a VRML file that was manually opened.  The wizard cannot work "
          "with this file."},
-        {"", "", "There is currently no active chart."},
+        {"", "", false, "There is currently no active chart."},
     };
     for (const Case& c : refused) {
         prompt.messages.clear();
-        EXPECT_FALSE(flow->BeginFromChartWindow(c.data, c.definition));
+        EXPECT_FALSE(flow->BeginFromChartWindow({c.data, c.definition, c.byHand}));
         EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
     }
 
     // Begun from a chart window, Cancel closes the wizard at once.
-    ASSERT_TRUE(flow->BeginFromChartWindow("/data/sales.csv", "/charts/sales.vrd"));
+    ASSERT_TRUE(flow->BeginFromChartWindow({"/data/sales.csv", "/charts/sales.vrd"}));
     EXPECT_EQ(flow->FolderLabel(0), "/data/");
     EXPECT_EQ(flow->NameBox(1), "sales.vrd");
-    EXPECT_FALSE(Definition().IsNewDocument());
+    EXPECT_FALSE(flow->Session().IsNewChart());
     EXPECT_TRUE(flow->Cancel());
 
     // A chart begun afterwards from the New command starts over on Cancel again.
@@ -412,16 +414,20 @@ TEST_F(WizardFlowTest, StepButtonsFromChartWindows) {
     EXPECT_FALSE(flow->ExitDirectlyOnCancel());
 }
 
-TEST_F(WizardFlowTest, CommandLineDefinitionTakesItsDataFileFromTheRecentCharts) {
+// A definition named alone finds its data file: the one the host knows for it, else the one
+// recorded with the definition.
+TEST_F(WizardFlowTest, CommandLineDefinitionFindsItsDataFile) {
     const std::string vrd = temp.Write("sales.vrd", "[DATA]\r\n[END]\r\n");
-    settings.Set(kAppName, "MRU", vrd, "/data/sales.csv");
-    flow->InitWizardCmdLine("", vrd, false);
+    settings.Set(kAppName, "DataFile", vrd, "/data/recorded.csv");
+    flow->InitWizardCmdLine("", vrd, false, "/data/sales.csv");
     EXPECT_EQ(flow->CurStep(), 0);
     EXPECT_EQ(flow->FolderLabel(0), "/data/");
     EXPECT_EQ(flow->NameBox(0), "sales.csv");
     EXPECT_EQ(flow->FolderLabel(1), temp.Folder());
     EXPECT_EQ(flow->NameBox(1), "sales.vrd");
     EXPECT_TRUE(prompt.messages.empty());
+    flow->InitWizardCmdLine("", vrd, false);
+    EXPECT_EQ(flow->NameBox(0), "recorded.csv");
 
     // A data file named as well wins; a missing one is only reported.
     flow->InitWizardCmdLine("/data/other.csv", vrd, false);
@@ -432,9 +438,9 @@ TEST_F(WizardFlowTest, CommandLineDefinitionTakesItsDataFileFromTheRecentCharts)
 TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
     BeginNewChart("sales.csv", kSales);
     NextTo(5);
-    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
     NextTo(7);
-    Definition().SetChartTitle("Quarterly");
+    Definition().title = "Quarterly";
     NextTo(kFinishStep);
     flow->FolderLabel(2) = temp.Folder();
     flow->NameBox(2) = "sales.vrd";
@@ -444,29 +450,30 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
 
     WizardFlow again(*context);
     ASSERT_TRUE(
-        again.BeginFromChartWindow(temp.Folder() + "sales.csv", temp.Folder() + "sales.vrd"));
+        again.BeginFromChartWindow({temp.Folder() + "sales.csv", temp.Folder() + "sales.vrd"}));
     ASSERT_TRUE(again.ToolbarSetStep(kPreviewStep));
     EXPECT_EQ(again.RecordedWRLFileName(), temp.Folder() + "first.wrl");
-    Definition().SetWRLFileName(temp.Folder() + "first.wrl");
-    ASSERT_TRUE(context->builder->ExportChart(temp.Folder() + "second.wrl"));
+    again.Session().Definition().wrlFileName = temp.Folder() + "first.wrl";
+    ASSERT_TRUE(
+        FinishChart(again.Session(), again.RequestFor({}, temp.Folder() + "second.wrl")).Ok());
 
     const auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     EXPECT_EQ(read(temp.Folder() + "second.wrl"), read(temp.Folder() + "first.wrl"));
-    EXPECT_EQ(Definition().ChartTitle(), "Quarterly");
+    EXPECT_EQ(again.Session().Definition().ChartTitle(), "Quarterly");
 }
 
 // The wizard has no control for the decimal comma yet: a chart begun from a definition that
 // records one reads its data so and writes the choice back unchanged.
 TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
     BeginNewChart("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n");
-    Definition().Import().delimiters = {false, true, false, false, false};
-    Definition().Import().decimalComma = true;
+    Definition().import.delimiters = {Delimiter::Semicolon};
+    Definition().import.decimalComma = true;
     NextTo(5);
-    EXPECT_EQ(context->primary.DataAt(1, 1), 1.5);
-    ASSERT_TRUE(Definition().SetCurChartType(kColumnChart));
+    EXPECT_EQ(flow->Session().Primary().DataAt(1, 1), 1.5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
     NextTo(kFinishStep);
     flow->FolderLabel(2) = temp.Folder();
     flow->NameBox(2) = "komma.vrd";
@@ -476,10 +483,10 @@ TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
 
     WizardFlow again(*context);
     ASSERT_TRUE(
-        again.BeginFromChartWindow(temp.Folder() + "komma.csv", temp.Folder() + "komma.vrd"));
+        again.BeginFromChartWindow({temp.Folder() + "komma.csv", temp.Folder() + "komma.vrd"}));
     ASSERT_TRUE(again.ToolbarSetStep(4));
-    EXPECT_TRUE(Definition().Import().decimalComma);
-    EXPECT_EQ(context->primary.DataAt(2, 2), 4.75);
+    EXPECT_TRUE(again.Session().Definition().import.decimalComma);
+    EXPECT_EQ(again.Session().Primary().DataAt(2, 2), 4.75);
     ASSERT_TRUE(again.ToolbarSetStep(kFinishStep));
     again.NameBox(2) = "again.vrd";
     again.NameBox(3) = "again.wrl";

@@ -32,6 +32,7 @@
 #include "app/wizard/WizardHost.h"
 #include "app/wizard/frmWizard.h"
 #include "definition/ChartCatalog.h"
+#include "definition/VrdFile.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -39,7 +40,6 @@
 #include "viewer/WorldScene.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 using namespace plotvane;
 using plotvane::testing::FindControl;
@@ -274,7 +274,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         if (Find<QWidget>(QStringLiteral("fraGridAttributes"))->isVisible()) {
             Type(Find<QLineEdit>(QStringLiteral("txtAxisHeader0")), QStringLiteral("Across"));
         } else {
-            Definition().SetChartXHeader("Across");  // the panel is hidden for this type
+            Definition().xHeader = "Across";  // the panel is hidden for this type
         }
         Choose(Find<QComboBox>(QStringLiteral("cboWidth")), 3);  // "15.0"
         Next();
@@ -509,7 +509,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         QTest::keyClick(slider, Qt::Key_PageDown);  // one tenth down
         QCOMPARE(slider->value(), 450);
         QCOMPARE(value->text(), QString::number(lo + (hi - lo) * 0.9, 'f', 2));
-        QCOMPARE(Definition().ThresholdSliderPosition(), 450);
+        QCOMPARE(Definition().sliderPosition, 450);
 
         Click(check);
         QVERIFY(!Definition().UseYThreshold());
@@ -628,7 +628,8 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         QVERIFY(host.views.empty());
     }
 
-    // A world that cannot be written keeps the wizard on its last step with the names.
+    // A world that cannot be written keeps the wizard on its last step with the names; the
+    // message says why.
     void writeFailureKeepsTheLastStep() {
         ColumnChartOnStep7(Example("sales.csv"));
         ToStep(11);
@@ -637,8 +638,10 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         prompt.messages.clear();
         prompt.answers = {MsgAnswer::Yes};  // overwrite "taken.wrl"?
         Click(Nav(4));
-        QCOMPARE(Messages().last(), QStringLiteral("Could not write to the chart file ") +
-                                        QString::fromStdString(out) + QStringLiteral("taken.wrl"));
+        const QString world = QString::fromStdString(out) + QStringLiteral("taken.wrl");
+        QCOMPARE(Messages().last(), QStringLiteral("Could not write to the chart file ") + world +
+                                        QStringLiteral("\r\n\r\n") + world +
+                                        QStringLiteral(" is a folder."));
         QCOMPARE(wizard->CurStep(), 11);
         QVERIFY(wizard->isVisible());
         QVERIFY(Nav(4)->isEnabled());
@@ -709,11 +712,11 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
                  QStringList{"You must define at least one column break in the data file"});
     }
 
-    // A definition named alone on the command line finds its data file among the recent charts.
+    // A definition named alone on the command line finds the data file recorded with it.
     void commandLineDefinitionFindsItsDataFile() {
         const std::string definition = temp.Write("charts/old.vrd", "");
         const QString data = Example("sales.csv");
-        settings.Set("Plotvane", "MRU", definition, data.toStdString());
+        RecordDataFile(settings, definition, data.toStdString());
         wizard->InitWizardCmdLine(QString(), QString::fromStdString(definition), false);
         QVERIFY(wizard->isVisible());
         QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile1"))->text(),
@@ -828,7 +831,7 @@ class MainWindowWizardTest : public QObject {
         StepButton("Wizard2");
         QVERIFY(Wizard().isVisible());
         QCOMPARE(Wizard().CurStep(), 5);
-        QVERIFY(!Wizard().Flow().Grid(1).cells.empty());
+        QVERIFY(!Wizard().Flow().Import().Grid(1).cells.empty());
         QVERIFY(!main->Views().front()->isEnabled() ||
                 !main->Views().front()->parentWidget()->isEnabled());
         QVERIFY(!main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());

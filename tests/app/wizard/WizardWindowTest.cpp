@@ -31,7 +31,6 @@
 #include "tests/support/WidgetTestSupport.h"
 #include "tests/support/WizardWindowFixture.h"
 #include "wizard/ProgramContext.h"
-#include "wizard/WizardDriver.h"
 
 using namespace plotvane;
 using plotvane::testing::DoubleClick;
@@ -296,7 +295,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(BreakPixel(column), 40));
         }
         DoubleClick(control, QPoint(BreakPixel(12), 40));
-        QCOMPARE(Definition().Import().columnBreaks, (std::vector<int>{8, 16}));
+        QCOMPARE(Definition().import.columnBreaks, (std::vector<int>{8, 16}));
 
         Next();  // the fixed-width layout goes on to the data preview
         QCOMPARE(wizard->CurStep(), 4);
@@ -326,9 +325,9 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         TypeRow(0, QStringLiteral("2"));
         TypeRow(1, QStringLiteral("3"));
         TypeRow(2, QStringLiteral("13"));
-        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("013"));
+        QCOMPARE(Definition().import.startRow, 13);
         TypeRow(2, QStringLiteral("3"));
-        QCOMPARE(QString::fromStdString(Definition().Import().startRow), QStringLiteral("003"));
+        QCOMPARE(Definition().import.startRow, 3);
         prompt.messages.clear();
         Next();
         QCOMPARE(wizard->CurStep(), 1);
@@ -339,7 +338,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         prompt.messages.clear();
         TypeRow(0, QStringLiteral("."));
         QCOMPARE(Messages(), QStringList{"Only integer data is allowed."});
-        QCOMPARE(QString::fromStdString(Definition().Import().headingFirst), QStringLiteral("002"));
+        QCOMPARE(Definition().import.headingFirst, 2);
     }
 
     void splitNeedsFourRows_data() {
@@ -357,7 +356,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         Next();
         Spin(0, 1);
         Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
-        QVERIFY(Definition().Import().splitData);
+        QVERIFY(Definition().import.splitData);
         Next();
         QCOMPARE(wizard->CurStep(), 3);
         QCOMPARE(Messages(), split ? QStringList{}
@@ -418,7 +417,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile0"))->text(), QString());
         QCOMPARE(Find<QLabel>(QStringLiteral("lblCurPath0"))->toolTip(),
                  QString::fromStdString(temp.Folder()));
-        QVERIFY(Definition().IsNewDocument());
+        QVERIFY(wizard->Flow().Session().IsNewChart());
         QCOMPARE(host.activeChanges, std::vector<bool>{true});
 
         // Escape is Cancel too; on step 0 it closes the wizard.
@@ -427,7 +426,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QTest::keyClick(Find<QLineEdit>(QStringLiteral("txtOpenFile0")), Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(host.activeChanges, (std::vector<bool>{true, false}));
-        QVERIFY(!Definition().IsWizardActive());
+        QVERIFY(!wizard->Flow().IsWizardActive());
     }
 
     // "&Close" of the main window closes the wizard's child window: the wizard becomes
@@ -455,12 +454,12 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         wizard->SetManualSetFlag(true);
         Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
-        QVERIFY(!Definition().Import().splitData);
-        QVERIFY(Definition().Import().delimited);
+        QVERIFY(!Definition().import.splitData);
+        QVERIFY(Definition().import.Delimited());
         wizard->SetManualSetFlag(false);
         auto* split = Find<QCheckBox>(QStringLiteral("chkSplitData"));
         Click(split);
-        QCOMPARE(Definition().Import().splitData, split->isChecked());
+        QCOMPARE(Definition().import.splitData, split->isChecked());
     }
 
     void backFromTheChartTypeKeepsTheOrientation() {
@@ -579,7 +578,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRow0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
         QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
-        QVERIFY(!Definition().Import().delimited);
+        QVERIFY(!Definition().import.Delimited());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
         QCOMPARE(wizard->CurStep(), 0);
     }
