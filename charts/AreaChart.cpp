@@ -13,15 +13,15 @@ constexpr WorldFrameStyle kAreaFrame{.listSeries = true, .emptyLinesAfterGroup =
 
 }  // namespace
 
-VRMLAreaChart::VRMLAreaChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kAreaFrame) {}
+VRMLAreaChart::VRMLAreaChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kAreaFrame) {}
 
 int VRMLAreaChart::ChartType() const {
     return kAreaChart;
 }
 
 void VRMLAreaChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
+    workspace_.primary.ScaleData(0, workspace_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLAreaChart::BuildChart() {
@@ -32,7 +32,7 @@ void VRMLAreaChart::BuildChart() {
 
     units_.clear();
     for (int i = 1; i <= rows.series; ++i) {
-        auto unit = std::make_shared<AreaUnit>(context_);
+        auto unit = std::make_shared<AreaUnit>(workspace_);
         unit->SetWidth(slot);
         unit->SetIndex(i);
         units_.push_back(std::move(unit));

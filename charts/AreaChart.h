@@ -13,7 +13,7 @@ namespace plotvane {
 
 class VRMLAreaChart : public FramedChartBuilder {
   public:
-    explicit VRMLAreaChart(const ChartWorkspace& context);
+    explicit VRMLAreaChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // The primary data set into 0 ... ChartHeight with 10% buffers below and above.

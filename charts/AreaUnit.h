@@ -10,8 +10,8 @@ namespace plotvane {
 
 class AreaUnit : public SeriesSlabUnit {
   public:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit AreaUnit(const ChartWorkspace& context) : SeriesSlabUnit(context, "area", true) {}
+    // Reads the chart definition and the primary data set of `workspace` when it is exported.
+    explicit AreaUnit(const ChartWorkspace& workspace) : SeriesSlabUnit(workspace, "area", true) {}
 
   private:
     void ExportPoints(VrmlWriter& out, int m, double spacing) const override;

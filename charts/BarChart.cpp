@@ -14,16 +14,16 @@ constexpr WorldFrameStyle kColumnFrame{
 
 }  // namespace
 
-VRMLBarChart::VRMLBarChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kColumnFrame) {}
+VRMLBarChart::VRMLBarChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kColumnFrame) {}
 
 int VRMLBarChart::ChartType() const {
     return kColumnChart;
 }
 
 void VRMLBarChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0, 0.1);
-    context_.second.ScaleData(0, 0.75, 0, 0);
+    workspace_.primary.ScaleData(0, workspace_.Definition().ChartHeight(), 0, 0.1);
+    workspace_.second.ScaleData(0, 0.75, 0, 0);
 }
 
 void VRMLBarChart::BuildChart() {
@@ -37,7 +37,7 @@ void VRMLBarChart::BuildChart() {
     for (int i = 1; i <= rows.series; ++i) {
         auto& unit = units_[static_cast<std::size_t>(i - 1)];
         if (!unit) {
-            unit = std::make_shared<BarUnit>(context_);
+            unit = std::make_shared<BarUnit>(workspace_);
         }
         unit->SetWidth(slot);
         unit->SetDepth(slot);

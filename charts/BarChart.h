@@ -12,7 +12,7 @@ namespace plotvane {
 
 class VRMLBarChart : public FramedChartBuilder {
   public:
-    explicit VRMLBarChart(const ChartWorkspace& context);
+    explicit VRMLBarChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // The primary data set into 0 ... ChartHeight with a 10% top buffer; the second data set

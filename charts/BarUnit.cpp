@@ -29,10 +29,10 @@ struct BarUnit::State {
 };
 
 void BarUnit::Export(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
-    s.pointCount = PointCount(s.orientation, context_.primary);
+    s.pointCount = PointCount(s.orientation, workspace_.primary);
     if (s.pointCount < 2) {
         out.Fail(kTooFewPointsMessage);
         return;
@@ -87,7 +87,7 @@ void BarUnit::ExportPoints(VrmlWriter& out, const State& s, int j) const {
     const double xc = (j - 1) * s.spacing;
     const double h = width_ / 2;
     const double d = depth_;
-    const double v = context_.primary.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j));
+    const double v = workspace_.primary.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j));
     const double left = xc - h;
     const double right = xc + h;
     out.Line(18, left, " 0 0,");
@@ -140,7 +140,7 @@ void BarUnit::ExportAppearance(VrmlWriter& out, const State& s, int j) const {
         ExportAppearanceUse(out, 9, NodeName("Series", index_, "Appearance"));
         return;
     }
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     plotvane::ExportAppearance(
         out, 9,
         {.def = NodeName("Series", index_, "Appearance"),
@@ -153,7 +153,7 @@ void BarUnit::ExportAppearance(VrmlWriter& out, const State& s, int j) const {
 void BarUnit::ExportMappedAppearance(VrmlWriter& out, const State& s, int j, bool glow,
                                      bool transparency) const {
     const auto value =
-        static_cast<float>(context_.second.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j)));
+        static_cast<float>(workspace_.second.DataAt(s.RowOf(index_, j), s.ColumnOf(index_, j)));
     const std::optional<float> shade = WhenPositive(value);
     plotvane::ExportAppearance(out, 9,
                                {.material = {.diffuseColor = s.color,

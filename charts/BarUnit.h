@@ -11,8 +11,8 @@ struct ChartWorkspace;
 
 class BarUnit : public VrmlNode {
   public:
-    // Reads the chart definition and the data sets of `context` when it is exported.
-    explicit BarUnit(const ChartWorkspace& context) : context_(context) {}
+    // Reads the chart definition and the data sets of `workspace` when it is exported.
+    explicit BarUnit(const ChartWorkspace& workspace) : workspace_(workspace) {}
 
     // Size of each column along x and along z.
     double Width() const { return width_; }
@@ -40,7 +40,7 @@ class BarUnit : public VrmlNode {
     void ExportMappedAppearance(VrmlWriter& out, const State& s, int j, bool glow,
                                 bool transparency) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     double width_ = 1;
     double depth_ = 1;
     int index_ = 0;

@@ -23,8 +23,8 @@ namespace {
 using BuilderFactory = std::unique_ptr<ChartBuilder> (*)(const ChartWorkspace&);
 
 template <typename Builder>
-std::unique_ptr<ChartBuilder> Make(const ChartWorkspace& context) {
-    return std::make_unique<Builder>(context);
+std::unique_ptr<ChartBuilder> Make(const ChartWorkspace& workspace) {
+    return std::make_unique<Builder>(workspace);
 }
 
 struct BuilderRow {
@@ -42,30 +42,30 @@ constexpr BuilderRow kBuilders[] = {
 
 }  // namespace
 
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& context) {
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& workspace) {
     for (const BuilderRow& row : kBuilders) {
         if (row.chartType == chartType) {
-            return row.create(context);
+            return row.create(workspace);
         }
     }
     return nullptr;
 }
 
-void PreScaleChartData(const ChartWorkspace& context) {
-    if (const auto builder = CreateBuilder(context.definition.CurChartType(), context)) {
+void PreScaleChartData(const ChartWorkspace& workspace) {
+    if (const auto builder = CreateBuilder(workspace.definition.CurChartType(), workspace)) {
         builder->PreScaleData();
     }
 }
 
-ChartWorld MakeChartWorld(const ChartWorkspace& context) {
+ChartWorld MakeChartWorld(const ChartWorkspace& workspace) {
     ChartWorld made;
-    const int type = context.definition.CurChartType();
+    const int type = workspace.definition.CurChartType();
     const ChartTypeInfo* info = FindChartType(type);
     if (info == nullptr) {
         made.world.Fail("No chart type has been chosen.");
         return made;
     }
-    const auto builder = CreateBuilder(type, context);
+    const auto builder = CreateBuilder(type, workspace);
     if (!builder) {
         made.world.Fail("Charts of the type \"" + std::string(info->name) + "\" cannot be built.");
         return made;

@@ -31,8 +31,8 @@ void FramedChartBuilder::ExportWorld(VrmlWriter& out) const {
         out.Fail(problem);
         return;
     }
-    const ChartDefinition& definition = context_.Definition();
-    ExportWorldHeader(out, definition, context_.primary, style_.listSeries);
+    const ChartDefinition& definition = workspace_.Definition();
+    ExportWorldHeader(out, definition, workspace_.primary, style_.listSeries);
     Viewpoint(definition.ChartWidth(), definition.ChartHeight(), definition.ChartDepth())
         .Export(out);
     ExportChartNodes(out);
@@ -60,19 +60,19 @@ void FramedChartBuilder::ExportChartNodes(VrmlWriter& out) const {
 }
 
 void FramedChartBuilder::ExportFraming(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
-    chartGrid_->Export(out, definition, context_.primary, context_.preferences);
+    const ChartDefinition& definition = workspace_.Definition();
+    chartGrid_->Export(out, definition, workspace_.primary, workspace_.preferences);
     if (definition.ChartShowLegend()) {
-        Legend(definition, context_.primary).Export(out);
+        Legend(definition, workspace_.primary).Export(out);
     }
 }
 
 std::string FramedChartBuilder::ExportProblem() const {
-    const int orientation = context_.Definition().ChartOrientation();
-    if (SeriesCount(orientation, context_.primary) < 1) {
+    const int orientation = workspace_.Definition().ChartOrientation();
+    if (SeriesCount(orientation, workspace_.primary) < 1) {
         return std::string(kNoSeriesMessage);
     }
-    if (PointCount(orientation, context_.primary) < 2) {
+    if (PointCount(orientation, workspace_.primary) < 2) {
         return std::string(kTooFewPointsMessage);
     }
     if (!chartGrid_) {
@@ -85,15 +85,15 @@ std::string FramedChartBuilder::ExportProblem() const {
 }
 
 bool FramedChartBuilder::BuiltForTheData() const {
-    const int series = SeriesCount(context_.Definition().ChartOrientation(), context_.primary);
+    const int series = SeriesCount(workspace_.Definition().ChartOrientation(), workspace_.primary);
     return static_cast<int>(transforms_.size()) == series;
 }
 
 FramedChartBuilder::SeriesRows FramedChartBuilder::RowsForTheData() const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     SeriesRows rows;
-    rows.series = SeriesCount(definition.ChartOrientation(), context_.primary);
-    rows.values = PointCount(definition.ChartOrientation(), context_.primary);
+    rows.series = SeriesCount(definition.ChartOrientation(), workspace_.primary);
+    rows.values = PointCount(definition.ChartOrientation(), workspace_.primary);
     rows.width = definition.ChartWidth();
     rows.depth = definition.ChartDepth();
     // Without two data points there is nothing to space; ExportChart refuses such data.

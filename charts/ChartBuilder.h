@@ -53,8 +53,8 @@ class ChartBuilder {
     std::vector<std::string> notices_;
 };
 
-// The builder of a chart type (0-9) reading `context`; null when there is none for that type.
-std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& context);
+// The builder of a chart type (0-9) reading `workspace`; null when there is none for that type.
+std::unique_ptr<ChartBuilder> CreateBuilder(int chartType, const ChartWorkspace& workspace);
 
 // A chart's world made in memory: world.Failed() with world.Error() when none could be made,
 // and what the user should be told about the chart.
@@ -63,13 +63,13 @@ struct ChartWorld {
     std::vector<std::string> notices;
 };
 
-// Scales the data sets of `context` as the builder of its definition's chart type does; nothing
+// Scales the data sets of `workspace` as the builder of its definition's chart type does; nothing
 // for a definition without a chart type.
-void PreScaleChartData(const ChartWorkspace& context);
+void PreScaleChartData(const ChartWorkspace& workspace);
 
-// Builds the chart of the definition's chart type from the data sets of `context` (scaling them
+// Builds the chart of the definition's chart type from the data sets of `workspace` (scaling them
 // first) and gives its world.
-ChartWorld MakeChartWorld(const ChartWorkspace& context);
+ChartWorld MakeChartWorld(const ChartWorkspace& workspace);
 
 // How a builder's world differs from the column chart's frame.
 struct WorldFrameStyle {
@@ -98,8 +98,8 @@ class FramedChartBuilder : public ChartBuilder {
     const Grid* ChartGrid() const { return chartGrid_.get(); }
 
   protected:
-    FramedChartBuilder(const ChartWorkspace& context, WorldFrameStyle style)
-        : context_(context), style_(style) {}
+    FramedChartBuilder(const ChartWorkspace& workspace, WorldFrameStyle style)
+        : workspace_(workspace), style_(style) {}
 
     // The chart's own nodes. By default the transforms in order.
     virtual void ExportChartNodes(VrmlWriter& out) const;
@@ -144,7 +144,7 @@ class FramedChartBuilder : public ChartBuilder {
     void ReplaceGrid();
 
     // The units the builder makes read this member, so a builder is never copied.
-    const ChartWorkspace context_;
+    const ChartWorkspace workspace_;
     WorldFrameStyle style_;
     // Rebuilt by every BuildChart.
     std::vector<std::shared_ptr<PlaneSensor>> sensors_;

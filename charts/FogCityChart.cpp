@@ -12,8 +12,8 @@ int VRMLFogCityChart::ChartType() const {
 }
 
 std::shared_ptr<const VrmlNode> VRMLFogCityChart::MakeRowUnit(int i, int series) const {
-    const double e = context_.Definition().ChartDepth() / (3 * series);
-    auto unit = std::make_shared<BarUnit>(context_);
+    const double e = workspace_.Definition().ChartDepth() / (3 * series);
+    auto unit = std::make_shared<BarUnit>(workspace_);
     unit->SetWidth(e);
     unit->SetDepth(e);
     unit->SetIndex(i);
@@ -21,7 +21,7 @@ std::shared_ptr<const VrmlNode> VRMLFogCityChart::MakeRowUnit(int i, int series)
 }
 
 double VRMLFogCityChart::RowDepth(int i, int series) const {
-    const double depth = context_.Definition().ChartDepth();
+    const double depth = workspace_.Definition().ChartDepth();
     const double e = depth / (3 * series);
     return depth - (e + ((i - 1) * e * 2 + i * e));
 }

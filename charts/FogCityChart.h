@@ -9,7 +9,7 @@ namespace plotvane {
 
 class VRMLFogCityChart : public OverlaidSheetChart {
   public:
-    explicit VRMLFogCityChart(const ChartWorkspace& context) : OverlaidSheetChart(context) {}
+    explicit VRMLFogCityChart(const ChartWorkspace& workspace) : OverlaidSheetChart(workspace) {}
 
     int ChartType() const override;
 

@@ -12,13 +12,13 @@ int VRMLLobsterBayChart::ChartType() const {
 }
 
 std::shared_ptr<const VrmlNode> VRMLLobsterBayChart::MakeRowUnit(int i, int /*series*/) const {
-    auto unit = std::make_shared<ScatterUnit>(context_);
+    auto unit = std::make_shared<ScatterUnit>(workspace_);
     unit->SetIndex(i);
     return unit;
 }
 
 double VRMLLobsterBayChart::RowDepth(int i, int series) const {
-    const double depth = context_.Definition().ChartDepth();
+    const double depth = workspace_.Definition().ChartDepth();
     const double b = depth / (2 * series);
     return depth - (i - 1) * b * 2 - b;
 }

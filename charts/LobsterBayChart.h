@@ -8,7 +8,7 @@ namespace plotvane {
 
 class VRMLLobsterBayChart : public OverlaidSheetChart {
   public:
-    explicit VRMLLobsterBayChart(const ChartWorkspace& context) : OverlaidSheetChart(context) {}
+    explicit VRMLLobsterBayChart(const ChartWorkspace& workspace) : OverlaidSheetChart(workspace) {}
 
     int ChartType() const override;
 

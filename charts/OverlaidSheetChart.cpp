@@ -16,30 +16,30 @@ constexpr WorldFrameStyle kOverlaidFrame{
 
 }  // namespace
 
-OverlaidSheetChart::OverlaidSheetChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kOverlaidFrame) {}
+OverlaidSheetChart::OverlaidSheetChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kOverlaidFrame) {}
 
 bool OverlaidSheetChart::SheetShowsSecondData() const {
-    return context_.Definition().CurSubChartType() == 1;
+    return workspace_.Definition().CurSubChartType() == 1;
 }
 
 void OverlaidSheetChart::PreScaleData() {
-    const double height = context_.Definition().ChartHeight();
+    const double height = workspace_.Definition().ChartHeight();
     if (SheetShowsSecondData()) {
-        ScaleOnCommonRange(context_.primary, context_.second, height);
+        ScaleOnCommonRange(workspace_.primary, workspace_.second, height);
     } else {
-        context_.primary.ScaleData(0, height, 0.1, 0.1);
-        context_.second.ScaleData(0, height, 0.1, 0.1);
+        workspace_.primary.ScaleData(0, height, 0.1, 0.1);
+        workspace_.second.ScaleData(0, height, 0.1, 0.1);
     }
 }
 
 void OverlaidSheetChart::BuildChart() {
     PreScaleData();
 
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const int orientation = definition.ChartOrientation();
-    builtSeries_ = SeriesCount(orientation, context_.primary);
-    builtValues_ = PointCount(orientation, context_.primary);
+    builtSeries_ = SeriesCount(orientation, workspace_.primary);
+    builtValues_ = PointCount(orientation, workspace_.primary);
     const double width = definition.ChartWidth();
     const double depth = definition.ChartDepth();
     const double h = (width / (builtValues_ - 1)) / 2;
@@ -57,7 +57,7 @@ void OverlaidSheetChart::BuildChart() {
 
     sheetTransform_ = std::make_shared<Transform>();
     sheetTransform_->SetTranslation(NewSFVec3f(h, 0, depth / (2 * builtSeries_)));
-    sheetUnit_ = std::make_shared<SurfaceUnit>(context_);
+    sheetUnit_ = std::make_shared<SurfaceUnit>(workspace_);
     sheetUnit_->SetWidth(width);
     sheetUnit_->SetDepth(depth);
     sheetUnit_->SetUsePrimaryDataCollection(!SheetShowsSecondData());
@@ -71,16 +71,16 @@ void OverlaidSheetChart::ExportChartNodes(VrmlWriter& out) const {
 }
 
 bool OverlaidSheetChart::BuiltForTheData() const {
-    const int orientation = context_.Definition().ChartOrientation();
-    return sheetTransform_ && SeriesCount(orientation, context_.primary) == builtSeries_ &&
-           PointCount(orientation, context_.primary) == builtValues_;
+    const int orientation = workspace_.Definition().ChartOrientation();
+    return sheetTransform_ && SeriesCount(orientation, workspace_.primary) == builtSeries_ &&
+           PointCount(orientation, workspace_.primary) == builtValues_;
 }
 
 std::string OverlaidSheetChart::ExportProblem() const {
     if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
         return problem;
     }
-    if (SheetShowsSecondData() && IsEmptyData(context_.second)) {
+    if (SheetShowsSecondData() && IsEmptyData(workspace_.second)) {
         return "The chart needs the second data set, which is empty.";
     }
     return {};

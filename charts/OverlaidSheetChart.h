@@ -29,7 +29,7 @@ class OverlaidSheetChart : public FramedChartBuilder {
     const std::shared_ptr<SurfaceUnit>& SheetUnit() const { return sheetUnit_; }
 
   protected:
-    explicit OverlaidSheetChart(const ChartWorkspace& context);
+    explicit OverlaidSheetChart(const ChartWorkspace& workspace);
 
     // The unit of series i (from 1) for a chart of `series` rows, and the depth of its row.
     virtual std::shared_ptr<const VrmlNode> MakeRowUnit(int i, int series) const = 0;

@@ -27,19 +27,19 @@ constexpr WorldFrameStyle kPieFrame{.listSeries = true, .emptyLinesAfterGroup = 
 // built.
 class WorkspaceLegend : public VrmlNode {
   public:
-    explicit WorkspaceLegend(const ChartWorkspace& context) : context_(context) {}
+    explicit WorkspaceLegend(const ChartWorkspace& workspace) : workspace_(workspace) {}
     void Export(VrmlWriter& out) const override {
-        Legend(context_.Definition(), context_.primary).Export(out);
+        Legend(workspace_.Definition(), workspace_.primary).Export(out);
     }
 
   private:
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
 };
 
 }  // namespace
 
-VRMLPieChart::VRMLPieChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kPieFrame) {}
+VRMLPieChart::VRMLPieChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kPieFrame) {}
 
 int VRMLPieChart::ChartType() const {
     return kPieChart;
@@ -50,8 +50,8 @@ void VRMLPieChart::PreScaleData() {}
 void VRMLPieChart::BuildChart() {
     PreScaleData();
 
-    const ChartDefinition& definition = context_.Definition();
-    const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
+    const ChartDefinition& definition = workspace_.Definition();
+    const int n = SeriesCount(definition.ChartOrientation(), workspace_.primary);
     const double width = definition.ChartWidth();
     const double height = definition.ChartHeight();
 
@@ -59,7 +59,7 @@ void VRMLPieChart::BuildChart() {
     sensors_.clear();
     transforms_.clear();
     for (int i = 1; i <= n; ++i) {
-        auto unit = std::make_shared<PieUnit>(context_);
+        auto unit = std::make_shared<PieUnit>(workspace_);
         unit->SetWidth(height * 0.3);
         unit->SetRadius(width / 2);
         unit->SetResolution(100);
@@ -97,7 +97,7 @@ void VRMLPieChart::BuildChart() {
         legendTransform_ = std::make_shared<Transform>();
         legendTransform_->SetIndex(n + 2);
         legendTransform_->SetTranslation(NewSFVec3f(0, 0, width / 2));
-        legendTransform_->AddChild(std::make_shared<WorkspaceLegend>(context_));
+        legendTransform_->AddChild(std::make_shared<WorkspaceLegend>(workspace_));
     }
 }
 
@@ -106,15 +106,15 @@ void VRMLPieChart::ExportChartNodes(VrmlWriter& out) const {
 }
 
 void VRMLPieChart::ExportFraming(VrmlWriter& out) const {
-    if (legendTransform_ && context_.Definition().ChartShowLegend()) {
+    if (legendTransform_ && workspace_.Definition().ChartShowLegend()) {
         legendTransform_->Export(out);
     }
     ExportTitle(out);
 }
 
 std::string VRMLPieChart::ExportProblem() const {
-    const ChartDefinition& definition = context_.Definition();
-    const int n = SeriesCount(definition.ChartOrientation(), context_.primary);
+    const ChartDefinition& definition = workspace_.Definition();
+    const int n = SeriesCount(definition.ChartOrientation(), workspace_.primary);
     if (n < 1) {
         return std::string(kNoSeriesMessage);
     }
@@ -124,12 +124,12 @@ std::string VRMLPieChart::ExportProblem() const {
     if (static_cast<int>(units_.size()) != n) {
         return "The chart was built for other data; build it again.";
     }
-    if (context_.primary.dataSum() == 0) {
+    if (workspace_.primary.dataSum() == 0) {
         return "The values of the chart add up to zero, so there is nothing to share out among "
                "the slices.";
     }
     if (definition.CurChartType() == kPieChart &&
-        PieOptionUsesSecondData(definition.CurSubChartType()) && context_.second.dataSum() == 0) {
+        PieOptionUsesSecondData(definition.CurSubChartType()) && workspace_.second.dataSum() == 0) {
         return "The second set of data adds up to zero, so it cannot be shared out among the "
                "slices.";
     }
@@ -137,7 +137,7 @@ std::string VRMLPieChart::ExportProblem() const {
 }
 
 void VRMLPieChart::ExportTitle(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const std::string title = definition.ChartTitle();
     if (TrimSpaces(title).empty()) {
         return;

@@ -14,7 +14,7 @@ namespace plotvane {
 
 class VRMLPieChart : public FramedChartBuilder {
   public:
-    explicit VRMLPieChart(const ChartWorkspace& context);
+    explicit VRMLPieChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // The pie takes the values as they are: nothing is scaled.

@@ -45,22 +45,22 @@ TankGrid TankGridFor(int tanks) {
     return grid;
 }
 
-VRMLPieFarmChart::VRMLPieFarmChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kTankFarmFrame) {}
+VRMLPieFarmChart::VRMLPieFarmChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kTankFarmFrame) {}
 
 int VRMLPieFarmChart::ChartType() const {
     return kTankFarmChart;
 }
 
 void VRMLPieFarmChart::PreScaleData() {
-    context_.primary.ScaleData(0, 1, 0, 0);
-    context_.second.ScaleData(0, 1, 0, 0);
+    workspace_.primary.ScaleData(0, 1, 0, 0);
+    workspace_.second.ScaleData(0, 1, 0, 0);
 }
 
 void VRMLPieFarmChart::BuildChart() {
     PreScaleData();
 
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const int orientation = definition.ChartOrientation();
     const int option = definition.CurSubChartType();
     const double width = definition.ChartWidth();
@@ -70,10 +70,10 @@ void VRMLPieFarmChart::BuildChart() {
     // The heights come from the second data set under "Height 2nd Data"; the slices always
     // from the primary one, so only positions both have can be drawn.
     const bool fromSecond = option == kTankHeightSecondData;
-    const DataCollection& source = fromSecond ? context_.second : context_.primary;
+    const DataCollection& source = fromSecond ? workspace_.second : workspace_.primary;
     int tanks = TankCount(orientation, source);
     if (fromSecond) {
-        const int primaryTanks = TankCount(orientation, context_.primary);
+        const int primaryTanks = TankCount(orientation, workspace_.primary);
         if (tanks > 0 && tanks != primaryTanks) {
             const int shown = std::min(tanks, primaryTanks);
             notices_.push_back("The second set of data has " + std::to_string(tanks) +
@@ -106,7 +106,7 @@ void VRMLPieFarmChart::BuildChart() {
         const double radius = std::min(cellWidth, cellDepth) / 2.3;
         const bool scaled = option == kTankHeightPercent || option == kTankHeightSecondData;
         for (int t = 1; t <= tanks; ++t) {
-            auto unit = std::make_shared<PieFarmUnit>(context_);
+            auto unit = std::make_shared<PieFarmUnit>(workspace_);
             unit->SetIndex(t);
             unit->SetWidth(scaled ? (TankTotal(orientation, source, t) - bottom) * scale
                                   : height / 3);
@@ -138,7 +138,7 @@ std::string VRMLPieFarmChart::ExportProblem() const {
     if (!problem.empty()) {
         return problem;
     }
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     if (units_.empty()) {
         return definition.CurSubChartType() == kTankHeightSecondData
                    ? "The tank heights come from the second set of data, which is empty."
@@ -149,7 +149,7 @@ std::string VRMLPieFarmChart::ExportProblem() const {
 
 bool VRMLPieFarmChart::BuiltForTheData() const {
     // Before the first build the export names what is missing instead.
-    const int tanks = TankCount(context_.Definition().ChartOrientation(), context_.primary);
+    const int tanks = TankCount(workspace_.Definition().ChartOrientation(), workspace_.primary);
     return static_cast<int>(units_.size()) <= tanks;
 }
 

@@ -30,7 +30,7 @@ TankGrid TankGridFor(int tanks);
 
 class VRMLPieFarmChart : public FramedChartBuilder {
   public:
-    explicit VRMLPieFarmChart(const ChartWorkspace& context);
+    explicit VRMLPieFarmChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // Both data sets into 0 ... 1 without buffers.

@@ -34,14 +34,14 @@ struct PieFarmUnit::State {
 };
 
 void PieFarmUnit::Export(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
-    const DataCollection& primary = context_.primary;
+    const ChartDefinition& definition = workspace_.Definition();
+    const DataCollection& primary = workspace_.primary;
     State s;
     s.orientation = definition.ChartOrientation();
     s.total = s.orientation == 1 ? primary.RowSum(index_) : primary.ColumnSum(index_);
     if (s.total == 0) {
         out.Fail("The values of tank " + std::to_string(index_) + " (" +
-                 PointDataName(s.orientation, context_.primary, index_) +
+                 PointDataName(s.orientation, workspace_.primary, index_) +
                  ") add up to zero, so it cannot be divided into slices.");
         return;
     }
@@ -66,9 +66,9 @@ void PieFarmUnit::Export(VrmlWriter& out) const {
 }
 
 double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const RGBTriple color = ColorToRGB(definition.SeriesColor(series));
-    const double angle = s.ValueOf(context_.primary, index_, series) / s.total * kFullTurn;
+    const double angle = s.ValueOf(workspace_.primary, index_, series) / s.total * kFullTurn;
     if (angle == 0) {
         return 0;
     }
@@ -104,11 +104,12 @@ double PieFarmUnit::ExportSlice(VrmlWriter& out, const State& s, int series) con
 }
 
 void PieFarmUnit::ExportLabel(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const RGBTriple color = ColorToRGB(definition.ChartHeaderFontColor());
     const double size =
         (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;
-    const std::string name = PointDataName(definition.ChartOrientation(), context_.primary, index_);
+    const std::string name =
+        PointDataName(definition.ChartOrientation(), workspace_.primary, index_);
 
     out.Line(15, "Transform {");
     out.Line(18, "translation 0 ", width_, " ", -radius_);

@@ -11,8 +11,8 @@ struct ChartWorkspace;
 
 class PieFarmUnit : public VrmlNode {
   public:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit PieFarmUnit(const ChartWorkspace& context) : context_(context) {}
+    // Reads the chart definition and the primary data set of `workspace` when it is exported.
+    explicit PieFarmUnit(const ChartWorkspace& workspace) : workspace_(workspace) {}
 
     // The height of the tank along y.
     double Width() const { return width_; }
@@ -37,7 +37,7 @@ class PieFarmUnit : public VrmlNode {
     double ExportSlice(VrmlWriter& out, const State& s, int series) const;
     void ExportLabel(VrmlWriter& out) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     double width_ = 3.5;
     double radius_ = 3.5;
     int index_ = 0;

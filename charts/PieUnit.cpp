@@ -47,24 +47,24 @@ void PieUnit::SetIndex(int index) {
 }
 
 void PieUnit::ComputeDegrees() {
-    const DataCollection& primary = context_.primary;
+    const DataCollection& primary = workspace_.primary;
     const double total = primary.dataSum();
-    const int orientation = context_.Definition().ChartOrientation();
+    const int orientation = workspace_.Definition().ChartOrientation();
     degrees_ = total != 0 ? SeriesSum(orientation, primary, index_) / total * kFullTurn : 0;
 }
 
 double PieUnit::ExportHeight() const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     // A slice too thin to draw is left before its height is taken from the second data set.
     if (degrees_ < kThinnestSlice || definition.CurChartType() != kPieChart ||
         definition.CurSubChartType() != kPieWedgeHeight) {
         return width_;
     }
-    const double total = context_.second.dataSum();
+    const double total = workspace_.second.dataSum();
     if (total == 0) {
         return 0;
     }
-    const double sum = SeriesSum(definition.ChartOrientation(), context_.second, index_);
+    const double sum = SeriesSum(definition.ChartOrientation(), workspace_.second, index_);
     return definition.ChartHeight() * (sum / total);
 }
 
@@ -72,10 +72,10 @@ void PieUnit::Export(VrmlWriter& out) const {
     if (degrees_ < kThinnestSlice) {
         return;
     }
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     State s;
     s.option = definition.CurChartType() == kPieChart ? definition.CurSubChartType() : -1;
-    if (PieOptionUsesSecondData(s.option) && context_.second.dataSum() == 0) {
+    if (PieOptionUsesSecondData(s.option) && workspace_.second.dataSum() == 0) {
         out.Fail(
             "The second set of data adds up to zero, so it cannot be shared out among the "
             "slices.");
@@ -112,14 +112,14 @@ void PieUnit::Export(VrmlWriter& out) const {
 }
 
 void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const bool mapGlow = s.option == kPieGlow || s.option == kPieGlowAndTransparency;
     const bool mapTransparency =
         s.option == kPieTransparency || s.option == kPieGlowAndTransparency;
     float share = 0;
     if (mapGlow || mapTransparency) {
-        const double sum = SeriesSum(definition.ChartOrientation(), context_.second, index_);
-        share = static_cast<float>(sum / context_.second.dataSum());
+        const double sum = SeriesSum(definition.ChartOrientation(), workspace_.second, index_);
+        share = static_cast<float>(sum / workspace_.second.dataSum());
     }
     const float glow = mapGlow ? share : definition.SeriesGlow(index_);
     const float transparency = mapTransparency ? share : definition.SeriesTransparency(index_);
@@ -131,14 +131,14 @@ void PieUnit::ExportAppearance(VrmlWriter& out, const State& s) const {
 }
 
 void PieUnit::ExportLabel(VrmlWriter& out, const State& s) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const double size =
         (definition.ChartHeight() + definition.ChartWidth() + definition.ChartDepth()) / 3 * 0.1;
     // Half the slice angle, by way of the segments.
     const double middle = (s.segments / 2.0) * (degrees_ / s.segments);
 
     const std::string name =
-        QuoteVrmlString(SeriesDataName(definition.ChartOrientation(), context_.primary, index_));
+        QuoteVrmlString(SeriesDataName(definition.ChartOrientation(), workspace_.primary, index_));
     std::string text = name;
     std::string justify = QuoteVrmlString("MIDDLE");
     if (s.option == kPieWithPercent) {

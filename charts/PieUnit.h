@@ -27,9 +27,9 @@ constexpr bool PieOptionUsesSecondData(int option) {
 
 class PieUnit : public VrmlNode {
   public:
-    // Reads the chart definition and the data sets of `context` when the index changes and when
+    // Reads the chart definition and the data sets of `workspace` when the index changes and when
     // it is exported.
-    explicit PieUnit(const ChartWorkspace& context) : context_(context) {}
+    explicit PieUnit(const ChartWorkspace& workspace) : workspace_(workspace) {}
 
     // The height of the wedge along y.
     double Width() const { return width_; }
@@ -62,7 +62,7 @@ class PieUnit : public VrmlNode {
     void ExportAppearance(VrmlWriter& out, const State& s) const;
     void ExportLabel(VrmlWriter& out, const State& s) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     double width_ = 3.5;
     double radius_ = 3.5;
     double degrees_ = 1.0;

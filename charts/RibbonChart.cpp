@@ -14,15 +14,15 @@ constexpr WorldFrameStyle kRibbonFrame{
 
 }  // namespace
 
-VRMLRibbonChart::VRMLRibbonChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kRibbonFrame) {}
+VRMLRibbonChart::VRMLRibbonChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kRibbonFrame) {}
 
 int VRMLRibbonChart::ChartType() const {
     return kRibbonChart;
 }
 
 void VRMLRibbonChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
+    workspace_.primary.ScaleData(0, workspace_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLRibbonChart::BuildChart() {
@@ -35,7 +35,7 @@ void VRMLRibbonChart::BuildChart() {
     for (int i = 1; i <= rows.series; ++i) {
         auto& unit = units_[static_cast<std::size_t>(i - 1)];
         if (!unit) {
-            unit = std::make_shared<RibbonUnit>(context_);
+            unit = std::make_shared<RibbonUnit>(workspace_);
         }
         unit->SetWidth(band);
         unit->SetIndex(i);

@@ -13,7 +13,7 @@ namespace plotvane {
 
 class VRMLRibbonChart : public FramedChartBuilder {
   public:
-    explicit VRMLRibbonChart(const ChartWorkspace& context);
+    explicit VRMLRibbonChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // The primary data set into 0 ... ChartHeight with 10% buffers below and above.

@@ -9,8 +9,9 @@ namespace plotvane {
 
 class RibbonUnit : public SeriesSlabUnit {
   public:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit RibbonUnit(const ChartWorkspace& context) : SeriesSlabUnit(context, "ribbon", false) {}
+    // Reads the chart definition and the primary data set of `workspace` when it is exported.
+    explicit RibbonUnit(const ChartWorkspace& workspace)
+        : SeriesSlabUnit(workspace, "ribbon", false) {}
 
     // Extent of the ribbon downwards, below the value line.
     double Thickness() const { return thickness_; }

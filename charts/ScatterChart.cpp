@@ -14,15 +14,15 @@ constexpr WorldFrameStyle kScatterFrame{
 
 }  // namespace
 
-VRMLScatterChart::VRMLScatterChart(const ChartWorkspace& context)
-    : FramedChartBuilder(context, kScatterFrame) {}
+VRMLScatterChart::VRMLScatterChart(const ChartWorkspace& workspace)
+    : FramedChartBuilder(workspace, kScatterFrame) {}
 
 int VRMLScatterChart::ChartType() const {
     return kScatterChart;
 }
 
 void VRMLScatterChart::PreScaleData() {
-    context_.primary.ScaleData(0, context_.Definition().ChartHeight(), 0.1, 0.1);
+    workspace_.primary.ScaleData(0, workspace_.Definition().ChartHeight(), 0.1, 0.1);
 }
 
 void VRMLScatterChart::BuildChart() {
@@ -33,7 +33,7 @@ void VRMLScatterChart::BuildChart() {
 
     units_.clear();
     for (int i = 1; i <= rows.series; ++i) {
-        auto unit = std::make_shared<ScatterUnit>(context_);
+        auto unit = std::make_shared<ScatterUnit>(workspace_);
         unit->SetIndex(i);
         units_.push_back(std::move(unit));
     }

@@ -13,7 +13,7 @@ namespace plotvane {
 
 class VRMLScatterChart : public FramedChartBuilder {
   public:
-    explicit VRMLScatterChart(const ChartWorkspace& context);
+    explicit VRMLScatterChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // The primary data set into 0 ... ChartHeight with 10% buffers below and above.

@@ -25,10 +25,10 @@ struct ScatterUnit::State {
 };
 
 void ScatterUnit::Export(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
-    s.valueCount = PointCount(s.orientation, context_.primary);
+    s.valueCount = PointCount(s.orientation, workspace_.primary);
     s.step = definition.ChartWidth() / (s.valueCount - 1);
     s.color = ColorToRGB(definition.SeriesColor(index_));
 
@@ -44,11 +44,11 @@ void ScatterUnit::Export(VrmlWriter& out) const {
 }
 
 void ScatterUnit::ExportMarkers(VrmlWriter& out, const State& s) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
         out.Line(18, "Transform {");
-        out.Line(21, "translation ", x, " ", s.ValueOf(context_.primary, index_, k), " 0");
+        out.Line(21, "translation ", x, " ", s.ValueOf(workspace_.primary, index_, k), " 0");
         out.Line(21, "children [");
         ExportShapeBegin(out, 24, {});
         if (k == 1) {
@@ -77,7 +77,7 @@ void ScatterUnit::ExportMarkerGeometry(VrmlWriter& out, int k) const {
         out.Line(24, "geometry USE ScatterShape", index_);
         return;
     }
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const double a = definition.ChartWidth() / 20;
     const double b = definition.ChartHeight() / 20;
     const double c = definition.ChartDepth() / 20;
@@ -119,7 +119,7 @@ void ScatterUnit::ExportConnectingLine(VrmlWriter& out, const State& s) const {
     ExportIndexedLineSetBegin(out, 9, {});
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
-        out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
+        out.Line(18, x, " ", s.ValueOf(workspace_.primary, index_, k), " 0,");
         x += s.step;
     }
     ExportLineIndicesBegin(out, 9, {});
@@ -138,7 +138,7 @@ void ScatterUnit::ExportAnchorLines(VrmlWriter& out, const State& s) const {
     ExportIndexedLineSetBegin(out, 9, {});
     double x = 0;
     for (int k = 1; k <= s.valueCount; ++k) {
-        out.Line(18, x, " ", s.ValueOf(context_.primary, index_, k), " 0,");
+        out.Line(18, x, " ", s.ValueOf(workspace_.primary, index_, k), " 0,");
         out.Line(18, x, " 0 0,");
         x += s.step;
     }

@@ -12,8 +12,8 @@ struct ChartWorkspace;
 
 class ScatterUnit : public VrmlNode {
   public:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
-    explicit ScatterUnit(const ChartWorkspace& context) : context_(context) {}
+    // Reads the chart definition and the primary data set of `workspace` when it is exported.
+    explicit ScatterUnit(const ChartWorkspace& workspace) : workspace_(workspace) {}
 
     // The series number, from 1. It also picks the marker shape: series 1, 5, 9 ... spheres,
     // 2, 6, 10 ... cones, 3, 7, 11 ... cylinders, 4, 8, 12 ... boxes.
@@ -34,7 +34,7 @@ class ScatterUnit : public VrmlNode {
     void ExportAnchorLines(VrmlWriter& out, const State& s) const;
     void ExportLineAppearance(VrmlWriter& out, const State& s) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     int index_ = 1;
 };
 

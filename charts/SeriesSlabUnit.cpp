@@ -14,8 +14,8 @@
 namespace plotvane {
 
 void SeriesSlabUnit::Export(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
-    const int m = PointCount(definition.ChartOrientation(), context_.primary);
+    const ChartDefinition& definition = workspace_.Definition();
+    const int m = PointCount(definition.ChartOrientation(), workspace_.primary);
     const double spacing = definition.ChartWidth() / (m - 1);
     const RGBTriple color = ColorToRGB(definition.SeriesColor(index_));
 
@@ -52,9 +52,9 @@ void SeriesSlabUnit::Export(VrmlWriter& out) const {
 }
 
 double SeriesSlabUnit::ValueAt(int k) const {
-    const DataCollection& data = context_.primary;
-    return context_.Definition().ChartOrientation() == 1 ? data.DataAt(k, index_)
-                                                         : data.DataAt(index_, k);
+    const DataCollection& data = workspace_.primary;
+    return workspace_.Definition().ChartOrientation() == 1 ? data.DataAt(k, index_)
+                                                           : data.DataAt(index_, k);
 }
 
 }  // namespace plotvane

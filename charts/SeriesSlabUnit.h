@@ -23,11 +23,11 @@ class SeriesSlabUnit : public VrmlNode {
     void Export(VrmlWriter& out) const final;
 
   protected:
-    // Reads the chart definition and the primary data set of `context` when it is exported.
+    // Reads the chart definition and the primary data set of `workspace` when it is exported.
     // `chartName` names the unit in its comment line ("area" for "# This is area chart unit
     // #1"); with `counterClockwise` the faces say "ccw TRUE".
-    SeriesSlabUnit(const ChartWorkspace& context, const char* chartName, bool counterClockwise)
-        : context_(context), chartName_(chartName), counterClockwise_(counterClockwise) {}
+    SeriesSlabUnit(const ChartWorkspace& workspace, const char* chartName, bool counterClockwise)
+        : workspace_(workspace), chartName_(chartName), counterClockwise_(counterClockwise) {}
 
     virtual void ExportPoints(VrmlWriter& out, int m, double spacing) const = 0;
     virtual void ExportFaceIndices(VrmlWriter& out, int m) const = 0;
@@ -36,7 +36,7 @@ class SeriesSlabUnit : public VrmlNode {
     // Value k (from 1) of the series.
     double ValueAt(int k) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     double width_ = 1;
     int index_ = 0;
 

@@ -22,41 +22,41 @@ constexpr int kDefinedSecond = 6;
 
 }  // namespace
 
-VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& context)
-    : VRMLSurfaceChart(context, false) {}
+VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& workspace)
+    : VRMLSurfaceChart(workspace, false) {}
 
-VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& context, bool dual)
-    : FramedChartBuilder(context, kSurfaceFrame), dual_(dual) {}
+VRMLSurfaceChart::VRMLSurfaceChart(const ChartWorkspace& workspace, bool dual)
+    : FramedChartBuilder(workspace, kSurfaceFrame), dual_(dual) {}
 
 int VRMLSurfaceChart::ChartType() const {
     return kSurfaceChart;
 }
 
 void VRMLSurfaceChart::PreScaleData() {
-    const double height = context_.Definition().ChartHeight();
-    context_.primary.ScaleData(0, height, 0.1, 0.1);
-    context_.second.ScaleData(0, height, 0.1, 0.1);
+    const double height = workspace_.Definition().ChartHeight();
+    workspace_.primary.ScaleData(0, height, 0.1, 0.1);
+    workspace_.second.ScaleData(0, height, 0.1, 0.1);
 }
 
 void VRMLSurfaceChart::BuildChart() {
     PreScaleData();
 
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     const int orientation = definition.ChartOrientation();
-    builtSeries_ = SeriesCount(orientation, context_.primary);
-    builtValues_ = PointCount(orientation, context_.primary);
+    builtSeries_ = SeriesCount(orientation, workspace_.primary);
+    builtValues_ = PointCount(orientation, workspace_.primary);
     const double width = definition.ChartWidth();
     const double depth = definition.ChartDepth();
     const double xStep = width / (builtValues_ - 1);
 
     auto transform = std::make_shared<Transform>();
     transform->SetTranslation(NewSFVec3f(xStep / 2, 0, depth / (2 * builtSeries_)));
-    unit_ = std::make_shared<SurfaceUnit>(context_);
+    unit_ = std::make_shared<SurfaceUnit>(workspace_);
     unit_->SetWidth(width);
     unit_->SetDepth(depth);
     transform->AddChild(unit_);
     if (dual_) {
-        secondUnit_ = std::make_shared<SurfaceUnit>(context_);
+        secondUnit_ = std::make_shared<SurfaceUnit>(workspace_);
         secondUnit_->SetUsePrimaryDataCollection(false);
         secondUnit_->SetWidth(width);
         secondUnit_->SetDepth(depth);
@@ -71,30 +71,31 @@ std::string VRMLSurfaceChart::ExportProblem() const {
     if (std::string problem = FramedChartBuilder::ExportProblem(); !problem.empty()) {
         return problem;
     }
-    const int option = context_.Definition().CurSubChartType();
-    const bool needsSecond = dual_ || (context_.Definition().CurChartType() == kSurfaceChart &&
+    const int option = workspace_.Definition().CurSubChartType();
+    const bool needsSecond = dual_ || (workspace_.Definition().CurChartType() == kSurfaceChart &&
                                        (option == kGradientSecond || option == kDefinedSecond));
-    if (needsSecond && IsEmptyData(context_.second)) {
+    if (needsSecond && IsEmptyData(workspace_.second)) {
         return "The chart needs the second data set, which is empty.";
     }
     return {};
 }
 
 bool VRMLSurfaceChart::BuiltForTheData() const {
-    const int orientation = context_.Definition().ChartOrientation();
-    return !transforms_.empty() && SeriesCount(orientation, context_.primary) == builtSeries_ &&
-           PointCount(orientation, context_.primary) == builtValues_;
+    const int orientation = workspace_.Definition().ChartOrientation();
+    return !transforms_.empty() && SeriesCount(orientation, workspace_.primary) == builtSeries_ &&
+           PointCount(orientation, workspace_.primary) == builtValues_;
 }
 
-VRMLDualSurfaceChart::VRMLDualSurfaceChart(const ChartWorkspace& context)
-    : VRMLSurfaceChart(context, true) {}
+VRMLDualSurfaceChart::VRMLDualSurfaceChart(const ChartWorkspace& workspace)
+    : VRMLSurfaceChart(workspace, true) {}
 
 int VRMLDualSurfaceChart::ChartType() const {
     return kDualSurfaceChart;
 }
 
 void VRMLDualSurfaceChart::PreScaleData() {
-    ScaleOnCommonRange(context_.primary, context_.second, context_.Definition().ChartHeight());
+    ScaleOnCommonRange(workspace_.primary, workspace_.second,
+                       workspace_.Definition().ChartHeight());
 }
 
 }  // namespace plotvane

@@ -15,7 +15,7 @@ namespace plotvane {
 
 class VRMLSurfaceChart : public FramedChartBuilder {
   public:
-    explicit VRMLSurfaceChart(const ChartWorkspace& context);
+    explicit VRMLSurfaceChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // Each data set on its own into 0 ... ChartHeight with a 10% buffer below and above.
@@ -26,7 +26,7 @@ class VRMLSurfaceChart : public FramedChartBuilder {
     const std::shared_ptr<SurfaceUnit>& Unit() const { return unit_; }
 
   protected:
-    VRMLSurfaceChart(const ChartWorkspace& context, bool dual);
+    VRMLSurfaceChart(const ChartWorkspace& workspace, bool dual);
     std::string ExportProblem() const override;
     // The primary data set has the shape it had at the last build.
     bool BuiltForTheData() const override;
@@ -42,7 +42,7 @@ class VRMLSurfaceChart : public FramedChartBuilder {
 
 class VRMLDualSurfaceChart : public VRMLSurfaceChart {
   public:
-    explicit VRMLDualSurfaceChart(const ChartWorkspace& context);
+    explicit VRMLDualSurfaceChart(const ChartWorkspace& workspace);
 
     int ChartType() const override;
     // Both data sets into 0 ... ChartHeight on their common raw range.

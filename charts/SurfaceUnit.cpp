@@ -150,17 +150,17 @@ int SurfaceLevel(double value, double height) {
 }
 
 void SurfaceUnit::Export(VrmlWriter& out) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     State s;
     s.orientation = definition.ChartOrientation();
     s.chartType = definition.CurChartType();
     s.option = definition.CurSubChartType();
     s.height = definition.ChartHeight();
-    s.drawn = usePrimary_ ? &context_.primary : &context_.second;
-    s.other = usePrimary_ ? &context_.second : &context_.primary;
+    s.drawn = usePrimary_ ? &workspace_.primary : &workspace_.second;
+    s.other = usePrimary_ ? &workspace_.second : &workspace_.primary;
 
-    const int layoutValues = PointCount(s.orientation, context_.primary);
-    s.layoutSeries = SeriesCount(s.orientation, context_.primary);
+    const int layoutValues = PointCount(s.orientation, workspace_.primary);
+    s.layoutSeries = SeriesCount(s.orientation, workspace_.primary);
     s.series = std::min(SeriesCount(s.orientation, *s.drawn), s.layoutSeries);
     s.values = std::min(PointCount(s.orientation, *s.drawn), layoutValues);
     if (layoutValues < 2 || s.layoutSeries < 1) {
@@ -288,10 +288,10 @@ void SurfaceUnit::ExportWire(VrmlWriter& out, const State& s) const {
 void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {
     // The cross lines follow the x-axis labels: every L-th value and the last one.
     int step = 1;
-    if (context_.preferences.labelAutoDetect) {
-        step = PointCount(s.orientation, context_.primary) / 8;
+    if (workspace_.preferences.labelAutoDetect) {
+        step = PointCount(s.orientation, workspace_.primary) / 8;
     } else {
-        step = context_.preferences.xLabelSpacing;
+        step = workspace_.preferences.xLabelSpacing;
     }
     step = std::max(step, 1);
 
@@ -320,7 +320,7 @@ void SurfaceUnit::ExportWireIndices(VrmlWriter& out, const State& s) const {
 }
 
 void SurfaceUnit::ExportSeriesColors(VrmlWriter& out, const State& s) const {
-    const ChartDefinition& definition = context_.Definition();
+    const ChartDefinition& definition = workspace_.Definition();
     for (int i = s.series; i >= 1; --i) {
         out.Line(15, ColorToRGB(definition.SeriesColor(i)), i == s.series ? "" : ", ");
     }
@@ -341,7 +341,7 @@ void SurfaceUnit::ExportSeriesColorIndices(VrmlWriter& out, const State& s) cons
 void SurfaceUnit::ExportPaletteColors(VrmlWriter& out, const State& s) const {
     const bool gradient = s.option == kGradientColor || s.option == kGradientSecond;
     const std::array<std::int32_t, 12> palette =
-        gradient ? BuildGradientPalette(context_.Definition().PrimarySurfaceColor())
+        gradient ? BuildGradientPalette(workspace_.Definition().PrimarySurfaceColor())
                  : BuildDefinedPalette();
     for (int e = 1; e <= 12; ++e) {
         out.Line(15, ColorToRGB(palette[static_cast<std::size_t>(e - 1)]),

@@ -19,8 +19,8 @@ struct ChartWorkspace;
 
 class SurfaceUnit : public VrmlNode {
   public:
-    // Reads the chart definition, the preferences and the data sets of `context` when exported.
-    explicit SurfaceUnit(const ChartWorkspace& context) : context_(context) {}
+    // Reads the chart definition, the preferences and the data sets of `workspace` when exported.
+    explicit SurfaceUnit(const ChartWorkspace& workspace) : workspace_(workspace) {}
 
     // Extent of the sheet along x, and the depth over which the series are spaced along z.
     double Width() const { return width_; }
@@ -50,7 +50,7 @@ class SurfaceUnit : public VrmlNode {
     void ExportPaletteColors(VrmlWriter& out, const State& s) const;
     void ExportLevelColorIndices(VrmlWriter& out, const State& s, bool levelsFromDrawn) const;
 
-    const ChartWorkspace& context_;
+    const ChartWorkspace& workspace_;
     double width_ = 0;
     double depth_ = 0;
     bool usePrimary_ = true;
