@@ -164,7 +164,8 @@ class WizardFlow {
     }
 
     // The world file name the definition file recorded, as read on step 1 of a chart begun
-    // from a definition file; step 1 itself proposes a name made from the data file.
+    // from a definition file; step 1 proposes it, and a name made from the data file only when
+    // the definition records none.
     const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
 
     // The preview world: written on entering step 10 unless switched off (a caller that writes

@@ -204,6 +204,9 @@ TEST_F(WizardFlowTest, OrientationWarningOnlyOnceTheChartStepWasReached) {
     EXPECT_EQ(flow->CurStep(), 4);
     EXPECT_EQ(Definition().ChartOrientation(), 0);
     ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "WARNING: Previously selected chart attributes may no longer be correct (e.g. "
+              "legends, transparency, glow, colors, etc.)");
     EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::OkCancel);
     EXPECT_FALSE(flow->OrientationChanged());
 }
@@ -463,6 +466,50 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
     };
     EXPECT_EQ(read(temp.Folder() + "second.wrl"), read(temp.Folder() + "first.wrl"));
     EXPECT_EQ(again.Session().Definition().ChartTitle(), "Quarterly");
+}
+
+// Two charts of one data file: the second, opened again from its definition, offers its own
+// world and leaves the first chart's world alone. A definition that records no world gets the
+// name made from the data file.
+TEST_F(WizardFlowTest, AReopenedDefinitionProposesTheWorldItRecords) {
+    const auto finishAs = [this](int type, const std::string& stem) {
+        BeginNewChart("air.csv", kSales);
+        NextTo(5);
+        ASSERT_TRUE(flow->ChartType().Choose(type));
+        NextTo(kFinishStep);
+        EXPECT_EQ(flow->NameBox(3), "air.wrl");  // a new chart is named after its data
+        flow->FolderLabel(2) = flow->FolderLabel(3) = temp.Folder();
+        flow->NameBox(2) = stem + ".vrd";
+        flow->NameBox(3) = stem + ".wrl";
+        ASSERT_TRUE(flow->Finish());
+    };
+    finishAs(kColumnChart, "air");
+    finishAs(kAreaChart, "airdual");
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string columnWorld = read(temp.Folder() + "air.wrl");
+
+    flow->InitWizardCmdLine(temp.Folder() + "air.csv", temp.Folder() + "airdual.vrd", false);
+    NextTo(kFinishStep);
+    EXPECT_EQ(flow->FolderLabel(3) + flow->NameBox(3), temp.Folder() + "airdual.wrl");
+    prompt.answers = {MsgAnswer::Yes, MsgAnswer::Yes};  // overwrite airdual.vrd and .wrl
+    ASSERT_TRUE(flow->Finish());
+    EXPECT_EQ(read(temp.Folder() + "air.wrl"), columnWorld);
+    EXPECT_NE(read(temp.Folder() + "airdual.vrd")
+                  .find("\r\nWRL_FILE=" + temp.Folder() + "airdual.wrl\r\n"),
+              std::string::npos);
+
+    // Without WRL_FILE the definition's chart is named after its data file.
+    std::string text = read(temp.Folder() + "airdual.vrd");
+    const std::size_t key = text.find("WRL_FILE=");
+    text.erase(key, text.find("\r\n", key) + 2 - key);
+    temp.Write("noworld.vrd", text);
+    flow->InitWizardCmdLine(temp.Folder() + "air.csv", temp.Folder() + "noworld.vrd", false);
+    NextTo(kFinishStep);
+    EXPECT_EQ(flow->FolderLabel(3) + flow->NameBox(3),
+              context->options.ChartOutputDirectory() + "air.wrl");
 }
 
 // The wizard has no control for the decimal comma yet: a chart begun from a definition that
