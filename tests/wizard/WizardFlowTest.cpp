@@ -317,6 +317,36 @@ TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing
     EXPECT_EQ(std::filesystem::file_size(old), 3u);
 }
 
+// A world that cannot be written keeps its definition from being written too; the message names
+// the world and why, and once the folder is there Finish writes both without asking about a
+// stray definition.
+TEST_F(WizardFlowTest, FinishWritesBothFilesOrNeither) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    NextTo(kFinishStep);
+    flow->FolderLabel(2) = temp.Folder();
+    flow->NameBox(2) = "chart.vrd";
+    flow->FolderLabel(3) = temp.Folder() + "out/";
+    flow->NameBox(3) = "chart.wrl";
+    prompt.messages.clear();
+    EXPECT_FALSE(flow->Finish());
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"Could not write to the chart file " + temp.Folder() +
+                                       "out/chart.wrl\r\n\r\nCannot create a file in " +
+                                       temp.Folder() + "out/: No such file or directory"});
+    EXPECT_FALSE(std::filesystem::exists(temp.Folder() + "chart.vrd"));
+    EXPECT_EQ(settings.Get(kAppName, "DataFile", temp.Folder() + "chart.vrd", "<none>"), "<none>");
+    EXPECT_TRUE(flow->FinishAllowed());
+
+    std::filesystem::create_directory(temp.Folder() + "out");
+    prompt.messages.clear();
+    EXPECT_TRUE(flow->Finish());
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "chart.vrd"));
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "out/chart.wrl"));
+}
+
 TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
     const std::string csv = temp.Write("sales.csv", kSales);
     const std::string prn = temp.Write("report.prn", "a   1\r\n");
