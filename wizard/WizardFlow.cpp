@@ -184,7 +184,9 @@ bool WizardFlow::LoadForStep(StepDirection direction) {
 }
 
 std::string WizardFlow::PreviewPath() const {
-    return program_.options.WorkingDirectory() + "Preview.wrl";
+    std::string error;
+    const std::string& folder = program_.temporary.Path(error);
+    return folder.empty() ? std::string() : folder + "Preview.wrl";
 }
 
 FinishRequest WizardFlow::RequestFor(std::string definitionPath, std::string worldPath) {
@@ -195,6 +197,9 @@ bool WizardFlow::BuildPreview() {
     previewError_.clear();
     if (!writePreview_) {
         return true;
+    }
+    if (program_.temporary.Path(previewError_).empty()) {
+        return false;
     }
     const FinishResult result = FinishChart(session_, RequestFor({}, PreviewPath()));
     for (const std::string& notice : result.notices) {

@@ -168,9 +168,9 @@ class WizardFlow {
     // the definition records none.
     const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
 
-    // The preview world: written on entering step 10 unless switched off (a caller that writes
-    // the world itself at the end). PreviewError says why the last preview could not be
-    // written, or "".
+    // The preview world, in the program's temporary folder (never beside the user's charts):
+    // written on entering step 10 unless switched off (a caller that writes the world itself at
+    // the end). PreviewError says why the last preview could not be written, or "".
     void SetWritePreview(bool on) { writePreview_ = on; }
     std::string PreviewPath() const;
     const std::string& PreviewError() const { return previewError_; }

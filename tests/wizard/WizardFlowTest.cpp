@@ -187,6 +187,27 @@ TEST_F(WizardFlowTest, BackFromTheLastStepSkipsThePreview) {
     EXPECT_FALSE(std::filesystem::exists(flow->PreviewPath()));
 }
 
+// The preview world is written into the program's own temporary folder, never among the user's
+// files, and goes with the program.
+TEST_F(WizardFlowTest, ThePreviewLivesInTheProgramsTemporaryFolder) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    NextTo(kPreviewStep);
+    const std::filesystem::path preview = flow->PreviewPath();
+    ASSERT_TRUE(std::filesystem::exists(preview)) << flow->PreviewError();
+    EXPECT_EQ(preview.filename(), "Preview.wrl");
+    for (const std::string& folder :
+         {context->options.WorkingDirectory(), context->options.ChartOutputDirectory(),
+          context->options.SaveDirectory(), temp.Folder()}) {
+        EXPECT_FALSE(std::filesystem::exists(folder + "Preview.wrl")) << folder;
+    }
+    EXPECT_FALSE(flow->Cancel());
+    flow.reset();
+    context.reset();
+    EXPECT_FALSE(std::filesystem::exists(preview.parent_path()));
+}
+
 TEST_F(WizardFlowTest, OrientationWarningOnlyOnceTheChartStepWasReached) {
     BeginNewChart("sales.csv", kSales);
     NextTo(4);
