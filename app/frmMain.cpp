@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -53,6 +54,23 @@ constexpr int kClockInterval = 5000;  // ms
 
 int Px(int twips) {
     return static_cast<int>(std::lround(twips / double(cg::kTwipsPerPixel)));
+}
+
+// "&Close" closes the active child window with the key every multiple-document program closes
+// one with, on every desktop.
+const QKeySequence kCloseKey(Qt::CTRL | Qt::Key_F4);
+
+// A child window's own close entry leaves that key to "&Close" (two holders of a key would both
+// go deaf to it).
+void LeaveTheCloseKeyToTheMenu(QMdiSubWindow& sub) {
+    if (QMenu* menu = sub.systemMenu()) {
+        for (QAction* entry : menu->actions()) {
+            QList<QKeySequence> keys = entry->shortcuts();
+            if (keys.removeAll(kCloseKey) > 0) {
+                entry->setShortcuts(keys);
+            }
+        }
+    }
 }
 
 QString Escaped(QString text) {
@@ -151,7 +169,7 @@ void frmMain::CreateActions() {
                 QIcon(frmWizard::StepPicture(0, false))});
     AddCommand({fileMenu_, "mnuOpenWRL", tr("Display &Existing Chart"), QKeySequence(tr("Ctrl+E")),
                 [this] { OpenWRLFile(); }, "OpenWRL", "Display Existing Chart", openWorld, true});
-    closeAction_ = AddCommand({fileMenu_, "mnuClose", tr("&Close"), {}, [this] {
+    closeAction_ = AddCommand({fileMenu_, "mnuClose", tr("&Close"), kCloseKey, [this] {
                                    if (QMdiSubWindow* active = mdiArea_->activeSubWindow()) {
                                        active->close();
                                    }
@@ -340,6 +358,7 @@ void frmMain::AddNewView(const std::string& worldPath, const std::string& dataPa
             }
         }
     }
+    LeaveTheCloseKeyToTheMenu(*sub);
     views_.push_back(view);
     const int position = ViewCount();
     connect(view, &frmDocument::Closing, this, [this](int tag) { RemoveView(tag); });
@@ -372,11 +391,33 @@ void frmMain::RemoveView(int position) {
     if (position < 1 || position > ViewCount()) {
         return;
     }
+    QMdiSubWindow* leaving = SubWindowOf(views_[static_cast<std::size_t>(position - 1)]);
     views_.erase(views_.begin() + (position - 1));
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i]->SetTag(static_cast<int>(i) + 1);
     }
+    ActivateNextWindow(leaving);
     UpdateChartCommands();
+}
+
+void frmMain::ActivateNextWindow(QMdiSubWindow* leaving) {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (active != nullptr && active != leaving && !active->isHidden()) {
+        return;
+    }
+    // The window the user had active most recently, of those still shown.
+    const QList<QMdiSubWindow*> order = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        if (sub == leaving || sub->isHidden()) {
+            continue;
+        }
+        mdiArea_->setActiveSubWindow(sub);
+        // The keyboard goes with it, so that its shortcuts (Ctrl+F4) work without a click.
+        QWidget* focus = sub->focusWidget();
+        (focus != nullptr ? focus : sub->widget())->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 std::string frmMain::GetActiveViewVRDName() const {
@@ -410,6 +451,9 @@ void frmMain::WizardActiveChanged(bool active) {
         DisableAllViews();
     } else {
         EnableAllViews();
+        if (wizard_ != nullptr) {
+            ActivateNextWindow(qobject_cast<QMdiSubWindow*>(wizard_->parentWidget()));
+        }
     }
     UpdateChartCommands();
 }
@@ -419,7 +463,9 @@ void frmMain::WizardActiveChanged(bool active) {
 frmWizard& frmMain::Wizard() {
     if (wizard_ == nullptr) {
         wizard_ = new frmWizard(context_, *this);
-        wizard_->PlaceOn(*mdiArea_);
+        if (QMdiSubWindow* sub = wizard_->PlaceOn(*mdiArea_)) {
+            LeaveTheCloseKeyToTheMenu(*sub);
+        }
         connect(wizard_, &frmWizard::helpRequested, this, &frmMain::ShowHelpPage);
     }
     return *wizard_;
@@ -468,11 +514,15 @@ void frmMain::FillWindowMenu() {
     cascade->setObjectName(QStringLiteral("mnuCascade"));
     connect(cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
-    if (!windows.isEmpty()) {
+    if (std::any_of(windows.begin(), windows.end(),
+                    [](const QMdiSubWindow* sub) { return !sub->isHidden(); })) {
         windowMenu_->addSeparator();
     }
     int number = 1;
     for (QMdiSubWindow* sub : windows) {
+        if (sub->isHidden()) {
+            continue;  // the wizard between charts: nothing to bring forward
+        }
         const QString text =
             number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(Escaped(sub->windowTitle()))
                         : Escaped(sub->windowTitle());

@@ -118,6 +118,9 @@ class frmMain : public QMainWindow, public WizardHost {
     void AddRecentFile(const std::string& dataPath, const std::string& definitionPath);
     void FillWindowMenu();
     frmDocument* ActiveView() const;
+    // When the active window goes (`leaving`) or none is active, the one active before it that
+    // still shows becomes active, with the keyboard focus.
+    void ActivateNextWindow(QMdiSubWindow* leaving);
     QMdiSubWindow* SubWindowOf(frmDocument* view) const;
     void ShowAbout();
     // "P&references...": the Preferences window; what OK changes is used from then on.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include "app/frmMain.h"
 #include "app/frmQuickStart.h"
 #include "app/wizard/frmWizard.h"
+#include "base/ProgOptions.h"
 #include "controls/legendlist/LegendList.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "viewer/WorldView.h"
@@ -56,6 +58,11 @@ bool EditFile(const QString& path,
     }
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Label(const frmDocument& view, int index) {
@@ -146,9 +153,18 @@ class MainWindowTest : public QObject {
     void quitQuestion();
     void quickStartGuide();
     void helpWindowShowsPagesAndFinds();
+    void reopenedChartFinishesIntoItsOwnWorldBothFilesOrNeither();
+    void windowMenuListsWhatCanBeShown();
+    void closingAChartWindowActivatesTheNext();
+    void previewStaysOutOfTheUsersFolders();
 
   private:
     QString WorldCopy(const QString& source, const QString& name);
+    // sales.csv and a column chart definition of it in the scratch folder, which is also every
+    // preference folder; the definition records `world` as its world file.
+    QString ChartOfSales(Program& program, const QString& world);
+    // The wizard's Finish button pressed after a jump to the last step.
+    static void FinishInTheWizard(Program& program);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing::MemorySettings> store_;
@@ -173,6 +189,30 @@ QString MainWindowTest::WorldCopy(const QString& source, const QString& name) {
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+QString MainWindowTest::ChartOfSales(Program& program, const QString& world) {
+    const QString data = folder_->filePath(QStringLiteral("sales.csv"));
+    QFile::copy(SourceFile("examples/sales.csv"), data);
+    const QString definition = WorldCopy(SourceFile("examples/column.vrd"), "sales.vrd");
+    EditFile(definition, {{"WRL_FILE=out/column.wrl", world.toUtf8().constData()}});
+    ProgOptions& options = program.context.options;
+    const std::string folder = folder_->path().toStdString() + "/";
+    options.SetDefaultDirectory(folder);
+    options.SetSaveDirectory(folder);
+    options.SetChartOutputDirectory(folder);
+    options.SetWorkingDirectory(folder);
+    program.Main().Wizard().InitWizardCmdLine(data, definition, false);
+    return definition;
+}
+
+void MainWindowTest::FinishInTheWizard(Program& program) {
+    frmWizard& wizard = program.Main().Wizard();
+    wizard.ToolbarSetStep(11);
+    QCOMPARE(wizard.Flow().CurStep(), 11);
+    auto* finish = wizard.findChild<QPushButton*>(QStringLiteral("cmdNav4"));
+    QVERIFY(finish != nullptr && finish->isEnabled());
+    QTest::mouseClick(finish, Qt::LeftButton);
 }
 
 void MainWindowTest::sameWorldTwiceAsksToReload() {
@@ -631,6 +671,129 @@ void MainWindowTest::helpWindowShowsPagesAndFinds() {
         const QString page = help.Contents()->item(i)->data(Qt::UserRole).toString();
         QVERIFY2(QFile::exists(SourceFile("docs/manual/") + page), qPrintable(page));
     }
+}
+
+// A chart opened from its definition file offers the world that file records (not one named
+// after the data file, which may be another chart's); a world that cannot be written keeps the
+// definition from being written too, and the message names the world.
+void MainWindowTest::reopenedChartFinishesIntoItsOwnWorldBothFilesOrNeither() {
+    Program program(*store_);
+    const QString other = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "sales.wrl");
+    const QString world = folder_->filePath(QStringLiteral("dual.wrl"));
+    const QString definition = ChartOfSales(program, QStringLiteral("WRL_FILE=") + world);
+    frmWizard& wizard = program.Main().Wizard();
+    wizard.ToolbarSetStep(11);
+    const WizardFlow& flow = wizard.Flow();
+    QCOMPARE(QString::fromStdString(flow.FolderLabel(3) + flow.NameBox(3)), world);
+
+    // A file where the world's folder should be.
+    QFile(folder_->filePath(QStringLiteral("blocked"))).open(QIODevice::WriteOnly);
+    wizard.Flow().FolderLabel(3) = folder_->filePath(QStringLiteral("blocked/")).toStdString();
+    const QByteArray before = ReadAll(definition);
+    FinishInTheWizard(program);
+    QVERIFY(program.Main().WizardActive());
+    QCOMPARE(program.prompt.messages.back().text,
+             "Could not write to the chart file " + folder_->path().toStdString() +
+                 "/blocked/dual.wrl\r\n\r\nCannot create a file in " +
+                 folder_->path().toStdString() + "/blocked/: Not a directory");
+    QCOMPARE(ReadAll(definition), before);
+
+    wizard.Flow().FolderLabel(3) = folder_->path().toStdString() + "/";
+    program.prompt.messages.clear();
+    FinishInTheWizard(program);
+    QVERIFY(!program.Main().WizardActive());
+    QCOMPARE(program.Main().ViewCount(), 1);
+    QCOMPARE(program.View(1)->WRLFile(), world);
+    QVERIFY(ReadAll(definition) != before);
+    QCOMPARE(ReadAll(other), ReadAll(SourceFile("tests/viewer/worlds/columns.wrl")));
+}
+
+// The Window menu lists the windows the user can bring forward: the wizard only while it shows.
+void MainWindowTest::windowMenuListsWhatCanBeShown() {
+    Program program(*store_);
+    auto windowEntries = [&program] {
+        QMenu* menu = nullptr;
+        for (QAction* entry : program.Main().menuBar()->actions()) {
+            if (entry->text() == QStringLiteral("&Window")) {
+                menu = entry->menu();
+            }
+        }
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* entry : menu->actions()) {
+            if (!entry->isSeparator()) {
+                texts << entry->text();
+            }
+        }
+        return texts;
+    };
+    program.Open(SourceFile("tests/app/worlds/surface.wrl"), "/d/a.csv", "/c/first.vrd");
+    ChartOfSales(program, QStringLiteral("WRL_FILE=sales.wrl"));
+    QCOMPARE(windowEntries(),
+             (QStringList{"&Cascade", "&1 " + program.Main().Wizard().windowTitle(), "&2 first"}));
+    FinishInTheWizard(program);
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QCOMPARE(windowEntries(), (QStringList{"&Cascade", "&1 first", "&2 sales"}));
+}
+
+// Closing the active chart window makes another one active, with the keyboard focus in it, so
+// that File > Close and Ctrl+F4 go on closing windows without a click.
+void MainWindowTest::closingAChartWindowActivatesTheNext() {
+    Program program(*store_);
+    program.Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    for (const char* name : {"/c/one.vrd", "/c/two.vrd", "/c/three.vrd", "/c/four.vrd"}) {
+        program.Open(world, "d", name);
+    }
+    // The wizard shown and hidden again stands first among the windows activated before.
+    program.Action("mnuNewChart")->trigger();
+    program.Action("mnuClose")->trigger();
+    QVERIFY(!program.Main().WizardActive());
+    QMdiArea* area = program.Main().WorkArea();
+    const auto activeName = [area] {
+        QMdiSubWindow* active = area->activeSubWindow();
+        return active != nullptr ? active->windowTitle() : QStringLiteral("<none>");
+    };
+    QCOMPARE(activeName(), QStringLiteral("four"));
+
+    program.Action("mnuClose")->trigger();
+    QCOMPARE(program.Main().ViewCount(), 3);
+    QCOMPARE(activeName(), QStringLiteral("three"));
+    // Ctrl+F4, and the desktop's own key for closing a document where it has another one.
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    for (int left = 2; left >= 0; --left) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr && area->activeSubWindow() != nullptr &&
+                     area->activeSubWindow()->isAncestorOf(focus),
+                 qPrintable(activeName()));
+        QTest::keySequence(focus, keys.at(left % keys.size()));
+        QCOMPARE(program.Main().ViewCount(), left);
+    }
+    QCOMPARE(activeName(), QStringLiteral("<none>"));
+}
+
+// The preview world is written into the program's temporary folder: after Cancel no
+// Preview.wrl is left among the user's files, and the folder goes with the program.
+void MainWindowTest::previewStaysOutOfTheUsersFolders() {
+    auto program = std::make_unique<Program>(*store_);
+    ChartOfSales(*program, QStringLiteral("WRL_FILE=sales.wrl"));
+    frmWizard& wizard = program->Main().Wizard();
+    wizard.ToolbarSetStep(10);
+    QCOMPARE(wizard.Flow().CurStep(), 10);
+    const QString preview = QString::fromStdString(wizard.Flow().PreviewPath());
+    QTRY_VERIFY(QFile::exists(preview));
+    program->Action("mnuClose")->trigger();
+    QVERIFY(!program->Main().WizardActive());
+    QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("Preview*")}), QStringList());
+    QVERIFY(QFile::exists(preview));
+    program.reset();
+    QVERIFY(!QFileInfo::exists(QFileInfo(preview).path()));
 }
 
 }  // namespace plotvane
