@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,6 +28,7 @@
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
 #include "app/PrintCommands.h"
+#include "app/WindowPlacement.h"
 #include "app/frmAbout.h"
 #include "app/frmDocument.h"
 #include "app/frmOptions.h"
@@ -50,6 +52,7 @@ namespace {
 
 constexpr int kDesignedWidth = 11130;  // twips
 constexpr int kDesignedHeight = 8295;
+constexpr int kWizardTop = 200;       // the wizard's distance from the workspace's top
 constexpr int kClockInterval = 5000;  // ms
 
 int Px(int twips) {
@@ -100,10 +103,89 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
     LoadRecentFiles();
     UpdateChartCommands();
 
-    resize(Px(kDesignedWidth), Px(kDesignedHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(placement::ReadMainWindowPlace(context_.settings));
+}
+
+QSize frmMain::FirstStartSize() {
+    // Room for a chart window of its designed size, for one step of their cascade, and for the
+    // wizard below its distance from the workspace's top.
+    const QSize wizard = wizard_ != nullptr && wizard_->parentWidget() != nullptr
+                             ? wizard_->parentWidget()->size()
+                             : QSize();
+    const int room = Px(cg::kCascadeStep) + 2 * mdiArea_->frameWidth();
+    const int bars = menuBar()->sizeHint().height() + tbToolBar_->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    const int width =
+        std::max({Px(kDesignedWidth), Px(cg::kDesignedWidth) + room, wizard.width() + room});
+    const int height =
+        std::max(Px(kDesignedHeight), bars + Px(kWizardTop) + wizard.height() + room);
+    return {width, height};
+}
+
+QMargins frmMain::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void frmMain::PlaceOnScreen(const std::optional<placement::Remembered>& remembered) {
+    std::vector<placement::Rect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const auto add = [&screens](const QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    };
+    if (primary != nullptr) {
+        add(primary);
     }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            add(screen);
+        }
+    }
+    const QMargins margins = FrameMargins();
+    const QSize first = FirstStartSize().grownBy(margins);
+    std::optional<placement::Rect> kept;
+    if (remembered) {
+        kept = remembered->frame;
+    }
+    const placement::Rect frame =
+        placement::MainWindowFrame(kept, {first.width(), first.height()}, screens);
+    placedFrame_ = QRect(frame.left, frame.top, frame.width, frame.height);
+    resize(QSize(frame.width, frame.height).shrunkBy(margins));
+    move(frame.left, frame.top);
+    if (remembered && remembered->maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedWithFrame_) {
+        placedWithFrame_ = true;
+        // Once the desktop has framed the window (title bar and borders), the frame goes where
+        // the window was placed.
+        QTimer::singleShot(0, this, [this] {
+            if (!FrameMargins().isNull() && !isMaximized() && !isFullScreen() &&
+                frameGeometry() != placedFrame_) {
+                PlaceOnScreen(placement::Remembered{{placedFrame_.x(), placedFrame_.y(),
+                                                     placedFrame_.width(), placedFrame_.height()},
+                                                    false});
+            }
+        });
+    }
+}
+
+void frmMain::SavePlace() {
+    if (!isVisible()) {
+        return;
+    }
+    const QMargins margins = FrameMargins();
+    const QRect frame =
+        isMaximized() || isFullScreen() ? normalGeometry().marginsAdded(margins) : frameGeometry();
+    placement::WriteMainWindowPlace(
+        context_.settings, {{frame.x(), frame.y(), frame.width(), frame.height()}, isMaximized()});
 }
 
 frmMain::~frmMain() {
@@ -364,8 +446,13 @@ void frmMain::AddNewView(const std::string& worldPath, const std::string& dataPa
     connect(view, &frmDocument::Closing, this, [this](int tag) { RemoveView(tag); });
     mdiArea_->addSubWindow(sub);
 
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->activate();  // the workspace's size also before the window first shows
+    }
+    const QSize work = mdiArea_->contentsRect().size();
     const cg::Rect frame =
-        cg::ChartWindowFrame(position, width() * cg::kTwipsPerPixel, height() * cg::kTwipsPerPixel);
+        cg::ChartWindowFrame(position, width() * cg::kTwipsPerPixel, height() * cg::kTwipsPerPixel,
+                             work.width() * cg::kTwipsPerPixel, work.height() * cg::kTwipsPerPixel);
     sub->setFixedSize(Px(frame.width), Px(frame.height));
     sub->move(Px(frame.left), Px(frame.top));
     sub->show();
@@ -589,6 +676,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     recent_.Save();
+    SavePlace();
     event->accept();
 }
 

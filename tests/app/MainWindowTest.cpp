@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,6 +159,7 @@ class MainWindowTest : public QObject {
     void windowMenuListsWhatCanBeShown();
     void closingAChartWindowActivatesTheNext();
     void previewStaysOutOfTheUsersFolders();
+    void mainWindowOpensInsideTheScreen();
 
   private:
     QString WorldCopy(const QString& source, const QString& name);
@@ -469,13 +472,13 @@ void MainWindowTest::closingAWindowRenumbersTheLaterOnes() {
 }
 
 void MainWindowTest::chartWindowWidthFollowsTheMainWindow_data() {
-    QTest::addColumn<int>("mainWidth");  // pixels
-    QTest::addColumn<int>("chartWidth");
+    QTest::addColumn<int>("mainWidth");   // pixels
+    QTest::addColumn<int>("chartWidth");  // -1: two cascade steps short of the workspace
     // 733 px are 10995 twips, 0.95 of which (10445) is not beyond 10455: the designed 10365
     // twips (691 px). 734 px give 10460 twips (697 px).
     QTest::newRow("just below") << 733 << 691;
     QTest::newRow("just beyond") << 734 << 697;
-    QTest::newRow("narrow") << 500 << 691;
+    QTest::newRow("narrow") << 500 << -1;
     QTest::newRow("wide") << 1000 << 950;
 }
 
@@ -485,7 +488,11 @@ void MainWindowTest::chartWindowWidthFollowsTheMainWindow() {
     Program program(*store_);
     program.Main().resize(mainWidth, 600);
     frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
-    QCOMPARE(view->parentWidget()->width(), chartWidth);
+    if (chartWidth < 0) {
+        chartWidth = program.Main().WorkArea()->contentsRect().width() - 2 * 200 / kTwips;
+    }
+    QVERIFY2(qAbs(view->parentWidget()->width() - chartWidth) <= 1,
+             qPrintable(QString::number(view->parentWidget()->width())));
     QCOMPARE(view->parentWidget()->height(), 480);
     QCOMPARE(view->parentWidget()->minimumSize(), view->parentWidget()->maximumSize());
     QVERIFY(!(view->parentWidget()->windowFlags() &
@@ -794,6 +801,56 @@ void MainWindowTest::previewStaysOutOfTheUsersFolders() {
     QVERIFY(QFile::exists(preview));
     program.reset();
     QVERIFY(!QFileInfo::exists(QFileInfo(preview).path()));
+}
+
+// At a first start the main window fits the screen's free area with its frame and menu bar, its
+// workspace holding a chart window and the wizard where the screen has room; chart windows
+// cascade inside the workspace; the size and place are kept for the next run, and a place on a
+// screen that is gone comes back onto the screen. Also run at 200 %.
+void MainWindowTest::mainWindowOpensInsideTheScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto onScreen = [&screen](const frmMain& window) {
+        return screen.contains(window.frameGeometry()) &&
+               window.menuBar()->mapToGlobal(QPoint(0, 0)).y() >= screen.top();
+    };
+    QRect kept;
+    {
+        Program first(*store_);
+        QTest::qWait(20);  // the place is checked again once the window shows
+        QVERIFY2(onScreen(first.Main()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(first.Main().frameGeometry().x())
+                                .arg(first.Main().frameGeometry().y())
+                                .arg(first.Main().frameGeometry().width())
+                                .arg(first.Main().frameGeometry().height())));
+        QMdiArea* area = first.Main().WorkArea();
+        QWidget* wizard = first.Main().Wizard().parentWidget();
+        if (screen.width() >= 1000 && screen.height() >= 800) {
+            QVERIFY(area->viewport()->width() >= 10365 / kTwips);
+            QVERIFY(area->viewport()->height() >= 200 / kTwips + wizard->height());
+        }
+        const QString world = SourceFile("tests/app/worlds/surface.wrl");
+        for (int k = 1; k <= 5; ++k) {
+            first.Open(world, "d", QStringLiteral("/c/%1.vrd").arg(k));
+            const QRect frame = first.View(k)->parentWidget()->geometry();
+            QVERIFY2(area->viewport()->rect().contains(frame), qPrintable(QString::number(k)));
+        }
+        first.Main().setGeometry(screen.left() + 30, screen.top() + 20, screen.width() / 2,
+                                 screen.height() / 2);
+        kept = first.Main().frameGeometry();
+        QVERIFY(first.Main().close());
+    }
+    {
+        Program again(*store_);
+        QTest::qWait(20);
+        QCOMPARE(again.Main().frameGeometry(), kept);
+    }
+    store_->Set(kAppName, "MainWindow", "Left", std::to_string(screen.right() + 2000));
+    store_->Set(kAppName, "MainWindow", "Top", std::to_string(screen.bottom() - 10));
+    Program moved(*store_);
+    QTest::qWait(20);
+    QVERIFY(onScreen(moved.Main()));
+    QCOMPARE(moved.Main().frameGeometry().size(), kept.size());
 }
 
 }  // namespace plotvane
