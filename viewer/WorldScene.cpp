@@ -3,8 +3,10 @@
 #include <Inventor/SbLinear.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoPath.h>
+#include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/VRMLnodes/SoVRMLSensor.h>
 #include <Inventor/VRMLnodes/SoVRMLViewpoint.h>
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
@@ -13,11 +15,13 @@
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShape.h>
 #include <Inventor/nodes/SoTransformSeparator.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "viewer/CoinRuntime.h"
 #include "viewer/GraphWalk.h"
@@ -194,6 +198,92 @@ void WorldScene::ViewWholeWorld() {
     if (world_ != nullptr && !BoundsOf(world_).isEmpty()) {
         camera_->viewAll(world_, SbViewportRegion(640, 480));
     }
+}
+
+namespace {
+
+// Every corner of what the world draws, as the camera sees it: the points of its triangles,
+// lines and points in world coordinates, after the billboards have turned towards the camera.
+class DrawnPoints {
+  public:
+    DrawnPoints(SoNode* root, const SbViewportRegion& region) {
+        SoCallbackAction action(region);
+        action.addTriangleCallback(SoShape::getClassTypeId(), &DrawnPoints::Triangle, this);
+        action.addLineSegmentCallback(SoShape::getClassTypeId(), &DrawnPoints::Line, this);
+        action.addPointCallback(SoShape::getClassTypeId(), &DrawnPoints::Point, this);
+        action.apply(root);
+    }
+    const std::vector<SbVec3f>& Points() const { return points_; }
+
+  private:
+    void Add(SoCallbackAction* action, const SoPrimitiveVertex* vertex) {
+        SbVec3f point;
+        action->getModelMatrix().multVecMatrix(vertex->getPoint(), point);
+        points_.push_back(point);
+    }
+    static void Triangle(void* self, SoCallbackAction* action, const SoPrimitiveVertex* a,
+                         const SoPrimitiveVertex* b, const SoPrimitiveVertex* c) {
+        for (const SoPrimitiveVertex* vertex : {a, b, c}) {
+            static_cast<DrawnPoints*>(self)->Add(action, vertex);
+        }
+    }
+    static void Line(void* self, SoCallbackAction* action, const SoPrimitiveVertex* a,
+                     const SoPrimitiveVertex* b) {
+        for (const SoPrimitiveVertex* vertex : {a, b}) {
+            static_cast<DrawnPoints*>(self)->Add(action, vertex);
+        }
+    }
+    static void Point(void* self, SoCallbackAction* action, const SoPrimitiveVertex* vertex) {
+        static_cast<DrawnPoints*>(self)->Add(action, vertex);
+    }
+
+    std::vector<SbVec3f> points_;
+};
+
+}  // namespace
+
+void WorldScene::ShowWholeWorld(const SbViewportRegion& region) {
+    if (world_ == nullptr) {
+        return;
+    }
+    // Through the camera: billboards (the legend, the labels) turn towards it first.
+    const DrawnPoints drawn(root_, region);
+    if (drawn.Points().empty()) {
+        return;
+    }
+    // In the camera's axes (x right, y up, z towards the viewer) a point (x, y, z) is in the
+    // picture when |x - cx| <= (cz - z) * tanX and |y - cy| <= (cz - z) * tanY for the camera at
+    // (cx, cy, cz). The nearest camera that sees every point follows from the largest x + z*tanX,
+    // -x + z*tanX and the same for y; a little room is left round the edges.
+    constexpr float kRoom = 1.05f;
+    const float aspect = region.getViewportAspectRatio();
+    const float tanY = std::tan(camera_->heightAngle.getValue() / 2.0f) / kRoom;
+    const float tanX = tanY * (aspect > 0.0f ? aspect : 1.0f);
+    const SbRotation orientation = camera_->orientation.getValue();
+    const SbRotation toCamera = orientation.inverse();
+    constexpr float kLowest = std::numeric_limits<float>::lowest();
+    float right = kLowest, left = kLowest, up = kLowest, down = kLowest;
+    for (const SbVec3f& point : drawn.Points()) {
+        SbVec3f q;
+        toCamera.multVec(point, q);
+        right = std::max(right, q[0] + q[2] * tanX);
+        left = std::max(left, -q[0] + q[2] * tanX);
+        up = std::max(up, q[1] + q[2] * tanY);
+        down = std::max(down, -q[1] + q[2] * tanY);
+    }
+    const float cz = std::max((right + left) / (2.0f * tanX), (up + down) / (2.0f * tanY));
+    const SbVec3f camera((right - left) / 2.0f, (up - down) / 2.0f, cz);
+    SbVec3f position;
+    orientation.multVec(camera, position);
+    camera_->position.setValue(position);
+    // The camera turns round the middle of what it sees, at the depth of the world's middle.
+    UpdateOrbitCenter();
+    SbVec3f direction;
+    orientation.multVec(SbVec3f(0, 0, -1), direction);
+    const float depth = std::max((SbVec3f(orbitCenter_) - position).dot(direction), 0.001f);
+    camera_->focalDistance.setValue(depth);
+    const SbVec3f center = position + direction * depth;
+    center.getValue(orbitCenter_[0], orbitCenter_[1], orbitCenter_[2]);
 }
 
 void WorldScene::UpdateOrbitCenter() {

@@ -37,6 +37,10 @@ class WorldScene {
     bool BindViewpoint(std::string_view description);
     // The first viewpoint of the world, or a view of the whole world when it has none.
     void BindFirstViewpoint();
+    // Moves the camera along its current direction of view (and sideways) until everything in
+    // the world, the legend and labels that turn towards the viewer included, fits a picture of
+    // this shape, and turns round the world's middle from then on. The world is not changed.
+    void ShowWholeWorld(const SbViewportRegion& region);
 
     // The node with this DEF name in the current world (never one of an earlier world).
     SoNode* FindNode(std::string_view defName) const;

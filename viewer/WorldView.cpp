@@ -170,6 +170,11 @@ void WorldView::SetCurrentViewpoint(const QString& description) {
     }
 }
 
+void WorldView::ShowWholeWorld() {
+    scene_->ShowWholeWorld(sceneManager_->getViewportRegion());
+    update();
+}
+
 QImage WorldView::Picture() {
     return grabFramebuffer();
 }
@@ -301,7 +306,7 @@ void WorldView::keyPressEvent(QKeyEvent* event) {
             scene_->Zoom(1.0f / kZoomPerWheelStep);
             break;
         case Qt::Key_Home:
-            scene_->BindFirstViewpoint();
+            ShowWholeWorld();
             break;
         default:
             QOpenGLWidget::keyPressEvent(event);

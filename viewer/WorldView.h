@@ -39,6 +39,8 @@ class WorldView : public QOpenGLWidget {
     void Reload();
     // Moves the camera to the world's viewpoint with this description; unknown ones are ignored.
     void SetCurrentViewpoint(const QString& description);
+    // Moves the camera along its direction of view until the whole world shows (the Home key).
+    void ShowWholeWorld();
 
     // Scripting access to the loaded world; stays usable after later loads.
     WorldScript Scripting() const { return WorldScript(scene_); }

@@ -32,9 +32,13 @@
 #include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
 #include "controls/legendlist/LegendList.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "tests/viewer/PictureProbe.h"
 #include "viewer/WorldView.h"
+#include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
+#include "wizard/WizardFlow.h"
 
 namespace plotvane {
 
@@ -160,6 +164,7 @@ class MainWindowTest : public QObject {
     void closingAChartWindowActivatesTheNext();
     void previewStaysOutOfTheUsersFolders();
     void mainWindowOpensInsideTheScreen();
+    void showWholeChartBringsTheLegendAndTitleIn();
 
   private:
     QString WorldCopy(const QString& source, const QString& name);
@@ -431,7 +436,7 @@ void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
         view->ViewToolBar()->widgetForAction(view->findChild<QAction*>(QStringLiteral("VIEW1")));
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 18 && QApplication::focusWidget() != nullptr; ++i) {
+    for (int i = 0; i < 19 && QApplication::focusWidget() != nullptr; ++i) {
         visited << QApplication::focusWidget()->accessibleName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -439,7 +444,8 @@ void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
     for (const auto& button : frmDocument::ViewButtons()) {
         expected << QString::fromUtf8(button.tag);
     }
-    expected << "Close"
+    expected << "Show whole chart"
+             << "Close"
              << "Series shown"
              << "Slide legend box left"
              << "Slide legend box right"
@@ -851,6 +857,90 @@ void MainWindowTest::mainWindowOpensInsideTheScreen() {
     QTest::qWait(20);
     QVERIFY(onScreen(moved.Main()));
     QCOMPARE(moved.Main().frameGeometry().size(), kept.size());
+}
+
+// A column chart of twelve series, whose legend and title reach past the edges of its first
+// view: "Show whole chart" (and the Home key) moves the camera back along the same direction
+// until every pixel of them is inside the viewer, and leaves the world file as it was.
+void MainWindowTest::showWholeChartBringsTheLegendAndTitleIn() {
+    Program program(*store_);
+    std::string csv = "Row";
+    for (int s = 1; s <= 12; ++s) {
+        csv += ",Series " + std::to_string(s);
+    }
+    for (int r = 1; r <= 6; ++r) {
+        csv += "\r\nR" + std::to_string(r);
+        for (int s = 1; s <= 12; ++s) {
+            csv += "," + std::to_string((r * s) % 17 + 1);
+        }
+    }
+    const std::string folder = folder_->path().toStdString() + "/";
+    QFile data(folder_->filePath(QStringLiteral("twelve.csv")));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(csv.c_str());
+    data.close();
+    WizardFlow flow(program.context);
+    flow.SetWritePreview(false);
+    flow.InitWizard(true);
+    flow.FolderLabel(0) = folder;
+    flow.NameBox(0) = "twelve.csv";
+    QVERIFY(ApplyDataFileChoice(flow.Session(), program.context, folder + "twelve.csv"));
+    ImportSettings& import = flow.Session().Definition().import;
+    import.headingFirst = import.headingLast = 1;
+    import.startRow = 2;
+    while (flow.CurStep() < 5) {
+        QVERIFY(flow.Next());
+    }
+    QVERIFY(flow.ChartType().Choose(kColumnChart));
+    while (flow.CurStep() < 11) {
+        QVERIFY(flow.Next());
+    }
+    flow.Session().Definition().title = "Twelve series of sales";
+    flow.FolderLabel(2) = flow.FolderLabel(3) = folder;
+    flow.NameBox(2) = "twelve.vrd";
+    flow.NameBox(3) = "twelve.wrl";
+    QVERIFY(flow.Finish());
+    const QString world = folder_->filePath(QStringLiteral("twelve.wrl"));
+    const QByteArray written = ReadAll(world);
+
+    frmDocument* view = program.Open(world);
+    QAction* whole = view->findChild<QAction*>(QStringLiteral("VIEWALL"));
+    QVERIFY(whole != nullptr);
+    QCOMPARE(view->ViewToolBar()->actions().indexOf(whole), 13);
+    QCOMPARE(view->ViewToolBar()->widgetForAction(whole)->accessibleName(),
+             QStringLiteral("Show whole chart"));
+    // Ink in the outermost pixels of the picture: something runs past that edge.
+    const auto touchesEdge = [](const QImage& image) {
+        const QRect inner = image.rect().adjusted(2, 2, -2, -2);
+        const QRgb background = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!inner.contains(x, y) && image.pixel(x, y) != background) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(touchesEdge(view->Viewer()->Picture()));  // the legend's top entries are cut off
+
+    view->ViewToolBar()->widgetForAction(whole)->setFocus();
+    QTest::mouseClick(view->ViewToolBar()->widgetForAction(whole), Qt::LeftButton);
+    const QImage framed = view->Viewer()->Picture();
+    QVERIFY(!touchesEdge(framed));
+    // The title's blue (and the navy of series 7) whole inside.
+    const QRect blue = testing::InkBounds(framed, testing::kBlue);
+    QVERIFY(blue.width() > 20);
+    QVERIFY(framed.rect().adjusted(2, 2, -2, -2).contains(blue));
+    QCOMPARE(ReadAll(world), written);
+
+    // Home in the chart does the same from any view.
+    view->findChild<QAction*>(QStringLiteral("VIEW3"))->trigger();
+    view->Viewer()->setFocus();
+    QTest::keyClick(view->Viewer(), Qt::Key_Home);
+    QVERIFY(!touchesEdge(view->Viewer()->Picture()));
 }
 
 }  // namespace plotvane
