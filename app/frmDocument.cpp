@@ -54,6 +54,21 @@ frmDocument::frmDocument(ProgOptions& options, QWidget* parent)
     viewer_->setAccessibleDescription(
         tr("The chart. Drag to turn it, Shift+drag or the middle button to move it, the wheel "
            "to zoom; drag a series to slide it."));
+    // A large world is read on a worker thread: the window keeps answering, under the busy
+    // pointer, and a series picked meanwhile is shown once the world is there.
+    viewer_->SetLoadInBackground(true);
+    connect(viewer_, &WorldView::LoadingChanged, this, [this](bool loading) {
+        if (loading) {
+            setCursor(Qt::BusyCursor);
+        } else {
+            unsetCursor();
+        }
+    });
+    connect(viewer_, &WorldView::WorldLoaded, this, [this] {
+        if (comboSeries_->currentIndex() >= 0) {
+            SeriesPicked(comboSeries_->currentIndex());
+        }
+    });
     CreateToolBar();
     CreateLegendPanel();
     resize(Px(cg::kDesignedWidth), Px(cg::kDesignedHeight));

@@ -63,8 +63,34 @@ SbBox3f BoundsOf(SoNode* node) {
 
 }  // namespace
 
+LoadedWorld::~LoadedWorld() {
+    if (graph_ != nullptr) {
+        const ToolkitGuard guard(ToolkitLock());
+        graph_->unref();
+    }
+}
+
+std::unique_ptr<LoadedWorld> LoadedWorld::Read(const std::string& path) {
+    EnsureCoin();
+    auto world = std::make_unique<LoadedWorld>();
+    // The file is read and its long lists taken out before the lock is needed (ReadWorld).
+    world->graph_ = ReadWorld(path, world->error_);
+    if (world->graph_ != nullptr) {
+        const ToolkitGuard guard(ToolkitLock());
+        FixWorld(world->graph_);
+    }
+    return world;
+}
+
+SoSeparator* LoadedWorld::Release() {
+    SoSeparator* graph = graph_;
+    graph_ = nullptr;
+    return graph;
+}
+
 WorldScene::WorldScene() {
     EnsureCoin();
+    const ToolkitGuard guard(ToolkitLock());
     root_ = new SoSeparator;
     root_->ref();
     camera_ = new SoPerspectiveCamera;
@@ -87,11 +113,13 @@ WorldScene::WorldScene() {
 }
 
 WorldScene::~WorldScene() {
+    const ToolkitGuard guard(ToolkitLock());
     Clear();
     root_->unref();
 }
 
 void WorldScene::Clear() {
+    const ToolkitGuard guard(ToolkitLock());
     sensors_.clear();
     worldHolder_->removeAllChildren();
     if (world_ != nullptr) {
@@ -101,16 +129,18 @@ void WorldScene::Clear() {
 }
 
 bool WorldScene::Load(const std::string& path) {
-    Clear();
-    lastError_.clear();
-    TakeReadErrors();
+    return Show(LoadedWorld::Read(path));
+}
 
-    SoSeparator* graph = ReadWorld(path, lastError_);
+bool WorldScene::Show(std::unique_ptr<LoadedWorld> loaded) {
+    const ToolkitGuard guard(ToolkitLock());
+    Clear();
+    lastError_ = loaded->Error();
+    SoSeparator* graph = loaded->Release();
     if (graph == nullptr) {
         BindFirstViewpoint();
         return false;
     }
-    FixWorld(graph);
     world_ = graph;
     worldHolder_->addChild(graph);
 
@@ -124,6 +154,7 @@ bool WorldScene::Load(const std::string& path) {
 }
 
 std::vector<std::string> WorldScene::ViewpointDescriptions() const {
+    const ToolkitGuard guard(ToolkitLock());
     std::vector<std::string> descriptions;
     if (world_ == nullptr) {
         return descriptions;
@@ -138,6 +169,7 @@ std::vector<std::string> WorldScene::ViewpointDescriptions() const {
 }
 
 bool WorldScene::BindViewpoint(std::string_view description) {
+    const ToolkitGuard guard(ToolkitLock());
     if (world_ == nullptr) {
         return false;
     }
@@ -154,6 +186,7 @@ bool WorldScene::BindViewpoint(std::string_view description) {
 }
 
 void WorldScene::BindFirstViewpoint() {
+    const ToolkitGuard guard(ToolkitLock());
     UpdateOrbitCenter();
     if (world_ != nullptr) {
         FindViewpoints found(world_);
@@ -243,6 +276,7 @@ class DrawnPoints {
 }  // namespace
 
 void WorldScene::ShowWholeWorld(const SbViewportRegion& region) {
+    const ToolkitGuard guard(ToolkitLock());
     if (world_ == nullptr) {
         return;
     }
@@ -298,6 +332,7 @@ void WorldScene::UpdateOrbitCenter() {
 }
 
 SoNode* WorldScene::FindNode(std::string_view defName) const {
+    const ToolkitGuard guard(ToolkitLock());
     if (world_ == nullptr || defName.empty()) {
         return nullptr;
     }
@@ -317,12 +352,14 @@ SoNode* WorldScene::FindNode(std::string_view defName) const {
 }
 
 bool WorldScene::IsSensorActive() const {
+    const ToolkitGuard guard(ToolkitLock());
     return std::any_of(sensors_.begin(), sensors_.end(), [](SoNode* sensor) {
         return static_cast<SoVRMLSensor*>(sensor)->isActive.getValue() == TRUE;
     });
 }
 
 void WorldScene::Orbit(float yaw, float pitch) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbVec3f center(orbitCenter_);
     const SbRotation orientation = camera_->orientation.getValue();
     SbVec3f right;
@@ -336,6 +373,7 @@ void WorldScene::Orbit(float yaw, float pitch) {
 }
 
 void WorldScene::Zoom(float factor) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbVec3f position = camera_->position.getValue();
     SbVec3f direction;
     camera_->orientation.getValue().multVec(SbVec3f(0, 0, -1), direction);
@@ -347,6 +385,7 @@ void WorldScene::Zoom(float factor) {
 }
 
 void WorldScene::Pan(float right, float up) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbRotation orientation = camera_->orientation.getValue();
     SbVec3f rightAxis, upAxis, direction;
     orientation.multVec(SbVec3f(1, 0, 0), rightAxis);
@@ -363,6 +402,7 @@ void WorldScene::Pan(float right, float up) {
 }
 
 void WorldScene::UpdateClippingPlanes(const SbViewportRegion& region) {
+    const ToolkitGuard guard(ToolkitLock());
     float nearPlane = 0.1f;
     float farPlane = 1000.0f;
     if (world_ != nullptr) {

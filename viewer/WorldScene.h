@@ -2,6 +2,7 @@
 // that both the on-screen view and the headless pictures share.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,29 @@ class SbViewportRegion;
 
 namespace plotvane {
 
+// A world file read and put right, not shown yet. Made on any thread.
+class LoadedWorld {
+  public:
+    LoadedWorld() = default;
+    ~LoadedWorld();
+    LoadedWorld(const LoadedWorld&) = delete;
+    LoadedWorld& operator=(const LoadedWorld&) = delete;
+
+    // Reads the world file at `path` and puts right what the toolkit draws differently from
+    // other VRML browsers. On failure Graph() is null and Error() tells why.
+    static std::unique_ptr<LoadedWorld> Read(const std::string& path);
+
+    SoSeparator* Graph() const { return graph_; }
+    const std::string& Error() const { return error_; }
+    // Hands the graph, with its reference, to the caller.
+    SoSeparator* Release();
+
+  private:
+    SoSeparator* graph_ = nullptr;  // one reference held
+    std::string error_;
+};
+
+// Every public operation takes the toolkit's lock (CoinRuntime.h) for as long as it runs.
 class WorldScene {
   public:
     WorldScene();
@@ -27,6 +51,8 @@ class WorldScene {
     // VRML browsers, and binds the first viewpoint. On failure the scene is left empty and
     // LastError() tells why.
     bool Load(const std::string& path);
+    // The same with a world read beforehand (perhaps on another thread), which the scene takes.
+    bool Show(std::unique_ptr<LoadedWorld> world);
     void Clear();
     bool IsEmpty() const { return world_ == nullptr; }
     const std::string& LastError() const { return lastError_; }

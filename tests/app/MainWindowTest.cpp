@@ -23,6 +23,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "app/HelpWindow.h"
@@ -35,6 +36,7 @@
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/viewer/PictureProbe.h"
+#include "viewer/CoinRuntime.h"
 #include "viewer/WorldView.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
@@ -165,6 +167,7 @@ class MainWindowTest : public QObject {
     void previewStaysOutOfTheUsersFolders();
     void mainWindowOpensInsideTheScreen();
     void showWholeChartBringsTheLegendAndTitleIn();
+    void chartWindowReadsItsWorldOffItsThread();
 
   private:
     QString WorldCopy(const QString& source, const QString& name);
@@ -941,6 +944,35 @@ void MainWindowTest::showWholeChartBringsTheLegendAndTitleIn() {
     view->Viewer()->setFocus();
     QTest::keyClick(view->Viewer(), Qt::Key_Home);
     QVERIFY(!touchesEdge(view->Viewer()->Picture()));
+}
+
+// The chart window reads its world on a worker thread. While the toolkit is kept busy (so the
+// read cannot end) the window answers a click, shows the busy pointer and keeps its world; the
+// reread world then shows at the view picked meanwhile.
+void MainWindowTest::chartWindowReadsItsWorldOffItsThread() {
+    Program program(*store_);
+    const QString world = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "sales.wrl");
+    frmDocument* view = program.Open(world);
+    QTRY_VERIFY(!view->Viewer()->IsLoading());
+    const int panelLeft = view->LegendPanel()->x();
+    {
+        const std::lock_guard<std::recursive_mutex> busy(ToolkitLock());
+        program.Action("mnuRefresh")->trigger();
+        QVERIFY(view->Viewer()->IsLoading());
+        QCOMPARE(view->cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(view->SlideRightButton(), Qt::LeftButton);
+        QVERIFY(view->LegendPanel()->x() > panelLeft);
+        view->findChild<QAction*>(QStringLiteral("VIEW1"))->trigger();
+        QTest::qWait(30);
+        QVERIFY(view->Viewer()->IsLoading());
+    }
+    QTRY_VERIFY(!view->Viewer()->IsLoading());
+    QVERIFY(!view->testAttribute(Qt::WA_SetCursor));
+    const QImage reread = view->Viewer()->Picture();
+    view->findChild<QAction*>(QStringLiteral("VIEW1"))->trigger();
+    QCOMPARE(view->Viewer()->Picture(), reread);
+    view->findChild<QAction*>(QStringLiteral("VIEW7"))->trigger();
+    QVERIFY(view->Viewer()->Picture() != reread);
 }
 
 }  // namespace plotvane
