@@ -144,14 +144,43 @@ BENCHMARK(BM_OpenChartWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// A column chart of 2,284 rows of three series, made by plotvane-cli: thousands of shapes, which
+// the toolkit reads slowly.
+QString ColumnWorld() {
+    const QString path = Scratch().filePath(QStringLiteral("columns.wrl"));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    const QString data = Scratch().filePath(QStringLiteral("columns.csv"));
+    QFile file(data);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QTextStream out(&file);
+    out << "Row,North,South,East\n";
+    for (int r = 0; r < 2284; ++r) {
+        out << 'R' << r << ',' << (r * 37) % 1000 << ',' << (r * 53) % 1000 << ','
+            << (r * 71) % 1000 << '\n';
+    }
+    file.close();
+    QProcess cli;
+    cli.start(QStringLiteral(PLOTVANE_CLI),
+              {QStringLiteral("create"), data, QStringLiteral("--type"), QStringLiteral("Column"),
+               QStringLiteral("-o"), path});
+    return cli.waitForFinished(120000) && cli.exitCode() == 0 ? path : QString();
+}
+
 // The longest stretch in which the window does not handle its events while View > Refresh reads
-// the world again and draws it: the iteration time.
+// the world again and draws it: the iteration time. Argument 0 is the column chart, others a
+// surface of that many points square.
 void BM_RefreshStall(benchmark::State& state) {
-    const std::string world = SurfaceWorld(static_cast<int>(state.range(0))).toStdString();
+    const std::string world =
+        (state.range(0) == 0 ? ColumnWorld() : SurfaceWorld(static_cast<int>(state.range(0))))
+            .toStdString();
     Program program;
     program.window.AddNewView(world, "MANUAL-WRL", world);
     WorldView& view = *program.window.Views().back()->Viewer();
-    if (!WaitForWorld(view)) {
+    if (world.empty() || !WaitForWorld(view)) {
         state.SkipWithError("no frame drawn");
         return;
     }
@@ -177,7 +206,13 @@ void BM_RefreshStall(benchmark::State& state) {
         state.SetIterationTime(static_cast<double>(longest) / 1e9);
     }
 }
-BENCHMARK(BM_RefreshStall)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RefreshStall)
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Drags across the view with the left button held, one frame per step.
 void Orbit(benchmark::State& state, WorldView& view) {
