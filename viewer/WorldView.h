@@ -46,7 +46,8 @@ class WorldView : public QOpenGLWidget {
     // world" asked for meanwhile applies to the new world. Off at first.
     void SetLoadInBackground(bool on) { loadInBackground_ = on; }
     bool IsLoading() const { return loader_ != nullptr; }
-    // Waits for a load running on the worker thread and shows its world now.
+    // Waits for a load running on the worker thread and shows its world now. Not to be called
+    // while holding the toolkit's lock, which the worker needs to end.
     void WaitUntilLoaded();
     // Moves the camera to the world's viewpoint with this description; unknown ones are ignored.
     void SetCurrentViewpoint(const QString& description);
@@ -126,7 +127,7 @@ class WorldView : public QOpenGLWidget {
     bool pendingWholeWorld_ = false;
     bool drawnOnce_ = false;
     bool freshWorld_ = false;  // shown, not drawn yet
-    bool mustDraw_ = false;  // a picture is asked for: wait for the toolkit rather than skip
+    bool mustDraw_ = false;    // a picture is asked for: wait for the toolkit rather than skip
     bool sizeChanged_ = false;
 };
 
