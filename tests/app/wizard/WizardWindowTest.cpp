@@ -576,8 +576,11 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QCOMPARE(menuKey.count(), 1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRow0"));
+        // The key goes to its control, and types nothing into the box it was pressed in.
+        const QString rowText = Find<QAbstractSpinBox>(QStringLiteral("txtRow0"))->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
         QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
+        QCOMPARE(Find<QAbstractSpinBox>(QStringLiteral("txtRow0"))->text(), rowText);
         QVERIFY(!Definition().import.Delimited());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
         QCOMPARE(wizard->CurStep(), 0);
