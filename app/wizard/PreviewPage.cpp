@@ -1,5 +1,6 @@
 #include "app/wizard/PreviewPage.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QStackedLayout>
@@ -12,9 +13,16 @@ namespace plotvane {
 
 namespace {
 
-// Whether this display can draw with OpenGL at all; the viewer cannot work without it.
+// Whether the viewer can draw here. It needs OpenGL, and a platform that shows OpenGL views in
+// its windows: the offscreen and minimal platforms (the widget tests, the manual's pages) draw
+// windows into memory only. Offscreen still makes OpenGL contexts where an X display is at
+// hand, and a window holding an OpenGL view then crashes when it is drawn.
 bool OpenGLAvailable() {
     static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+            return false;
+        }
         QOpenGLContext probe;
         return probe.create();
     }();
