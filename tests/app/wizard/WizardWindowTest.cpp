@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -61,6 +62,18 @@ constexpr const char* kRainfallPrn =
 // The x of the column-break control's tick after `column` characters (no scrolling).
 int BreakPixel(int column) {
     return 10 + 8 * (column - 1);
+}
+
+// Whether something is drawn in `cell` of a picture of a control.
+bool InkIn(const QImage& image, const QRect& cell) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string ManyRows(int rows) {
@@ -307,6 +320,49 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         Back();
         QCOMPARE(wizard->CurStep(), 2);
         QCOMPARE(control->NumColumnDividers(), 2);
+    }
+
+    // Step 2a shows the file whole: the first line's last character and the last line are in
+    // view clear of the scroll bars, or the bar that reaches them can be used. Lines as wide and
+    // as many as the view holds, and a few either side of that.
+    void dataFileViewShowsEveryLineWhole() {
+        PickDataFile("probe.csv", kSalesCsv);
+        Next();
+        const QSize view = Find<Tessaro>(QStringLiteral("txtFile"))->size();
+        const int columns = view.width() / 8;
+        const int rows = (view.height() - 15) / 15;
+        for (int extra = -4; extra <= 1; ++extra) {
+            Click(Nav(1));  // Cancel: step 0 again
+            const int length = columns + extra;
+            const int lines = rows + extra;
+            std::string text = std::string(static_cast<std::size_t>(length - 1), '.') + "M\r\n";
+            for (int line = 2; line <= lines; ++line) {
+                text += "M.\r\n";
+            }
+            PickDataFile("wide.csv", text);
+            Next();
+            auto* control = Find<Tessaro>(QStringLiteral("txtFile"));
+            auto* across = control->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+            auto* down = control->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+            const QString which = QStringLiteral("%1 characters, %2 lines").arg(length).arg(lines);
+
+            // As far right as the bar goes: the first line's last character.
+            if (across->isEnabled()) {
+                across->setValue(across->maximum());
+            }
+            const int x = 2 + 8 * (length - 1 - across->value());
+            QVERIFY2(x + 8 <= down->x(), qPrintable(which));
+            QVERIFY2(InkIn(control->grab().toImage(), QRect(x, 15, 8, 15)), qPrintable(which));
+
+            // As far down as the bar goes: the last line.
+            across->setValue(0);
+            if (down->isEnabled()) {
+                down->setValue(down->maximum());
+            }
+            const int y = 15 + 15 * (lines - 1 - down->value());
+            QVERIFY2(y + 15 <= across->y(), qPrintable(which));
+            QVERIFY2(InkIn(control->grab().toImage(), QRect(2, y, 8, 15)), qPrintable(which));
+        }
     }
 
     void refusalsStayOnTheirStepWithTheirMessage() {
