@@ -21,6 +21,8 @@ class DataGridView : public QTableView {
     const DataGrid& Grid() const;
 
   private:
+    int WidthNeeded(int column) const;
+
     DataGridModel* model_;
 };
 

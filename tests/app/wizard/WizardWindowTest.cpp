@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 
@@ -74,6 +76,23 @@ bool InkIn(const QImage& image, const QRect& cell) {
         }
     }
     return false;
+}
+
+// The lowest pixel row of what is drawn dark in `area` (logical pixels) of a picture: for text
+// without descenders, its baseline.
+int InkBottom(const QImage& image, const QRect& logical) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area(logical.topLeft() * ratio, logical.size() * ratio);
+    int bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return bottom;
 }
 
 std::string ManyRows(int rows) {
@@ -362,6 +381,48 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
             const int y = 15 + 15 * (lines - 1 - down->value());
             QVERIFY2(y + 15 <= across->y(), qPrintable(which));
             QVERIFY2(InkIn(control->grab().toImage(), QRect(2, y, 8, 15)), qPrintable(which));
+        }
+    }
+
+    // The preview grids show every number whole, and each row's heading level with its cells.
+    void previewGridsShowNumbersWholeAndLevel() {
+        PickDataFile("big.csv",
+                     "Site,Visitors,Share\r\nNorth,234081,0.5\r\nSouth,198000,0.25\r\n"
+                     "East,100001,1\r\n");
+        Next();
+        Spin(0, 1);
+        Next();
+        QCOMPARE(wizard->CurStep(), 3);
+        Next();
+        QCOMPARE(wizard->CurStep(), 4);
+        for (int k : {1, 0}) {
+            if (k == 0) {
+                Back();
+            }
+            auto* grid = Find<QTableView>(QStringLiteral("grdPreview%1").arg(k));
+            QAbstractItemModel* model = grid->model();
+            QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("234081.0"));
+            // A cell draws its text in its column less the grid line.
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex cell = model->index(row, column);
+                    QVERIFY2(grid->itemDelegate()->sizeHint(option, cell).width() <
+                                 grid->columnWidth(column),
+                             qPrintable(cell.data().toString()));
+                }
+            }
+            // The baselines of row 1's heading and of its first cell.
+            const QImage picture = grid->grab().toImage();
+            const QRect heading(grid->verticalHeader()->x() + 3,
+                                grid->viewport()->y() + grid->rowViewportPosition(0),
+                                grid->verticalHeader()->width() - 6, grid->rowHeight(0));
+            const QRect first = grid->visualRect(model->index(0, 0))
+                                    .translated(grid->viewport()->pos())
+                                    .adjusted(3, 0, -3, 0);
+            QVERIFY(InkBottom(picture, heading) > 0);
+            QCOMPARE(InkBottom(picture, heading), InkBottom(picture, first));
         }
     }
 
