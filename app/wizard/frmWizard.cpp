@@ -16,8 +16,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,6 +58,8 @@ constexpr int kTopOffset = 200 / kTwipsPerPixel;  // the window's distance from 
 constexpr int kNavigationHeight = 570 / kTwipsPerPixel;
 constexpr int kPumpMilliseconds = 40;
 constexpr int kStepPictureSize = 40;
+constexpr int kMargin = 6;   // around the wizard's contents, but below
+constexpr int kSpacing = 4;  // between the header, the page and the navigation strip
 
 // The sentence at the top of each step.
 constexpr std::array<const char*, kStepCount> kSentences{
@@ -151,16 +156,24 @@ frmWizard::frmWizard(ProgramContext& context, WizardHost& host, QWidget* parent)
     connect(filesPage_, &FilesPage::browseClicked, this, &frmWizard::OnBrowse);
     connect(finishPage_, &FinishPage::browseClicked, this, &frmWizard::OnBrowse);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(0, 0, 0, 4);
-    body->setSpacing(4);
-    body->addWidget(BuildHeader());
-    body->addWidget(pages_, 1);
+    // A page scrolls where the main window's area is too small for the wizard.
+    pageView_ = new QScrollArea(this);
+    pageView_->setObjectName(QStringLiteral("pageView"));
+    pageView_->setFrameShape(QFrame::NoFrame);
+    pageView_->setWidgetResizable(true);
+    pageView_->setWidget(pages_);
+    // Tabbing through the page brings the control in focus into view; the view itself takes no
+    // focus.
+    pageView_->setFocusPolicy(Qt::NoFocus);
+
+    header_ = BuildHeader();
+    navigation_ = BuildNavigation();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 0);
-    layout->setSpacing(0);
-    layout->addLayout(body, 1);
-    layout->addWidget(BuildNavigation());
+    layout->setContentsMargins(kMargin, kMargin, kMargin, 0);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(header_);
+    layout->addWidget(pageView_, 1);
+    layout->addWidget(navigation_);
 
     keys_ = new AccessKeys(
         *this, [this] { OnHelp(); }, [this] { OnCancel(); });
@@ -245,17 +258,52 @@ QMdiSubWindow* frmWizard::PlaceOn(QMdiArea& area) {
     // a chart begins it stays hidden.
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     subWindow_->hide();
-    subWindow_->setFixedSize(kFrameWidth, kFrameHeight);
     subWindow_->setWindowIcon(QIcon(StepPicturePath(0, true)));
     area_ = &area;
-    Place();
+    // The wizard follows the area: it shrinks with it (its page scrolls then) and grows back.
+    area.viewport()->installEventFilter(new EventHook(subWindow_, [this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Resize) {
+            Fit(false);
+        }
+    }));
+    Fit(true);
     return subWindow_;
 }
 
-void frmWizard::Place() {
-    if (subWindow_ != nullptr && area_ != nullptr) {
-        subWindow_->move(std::max(0, (area_->viewport()->width() - kFrameWidth) / 2), kTopOffset);
+// The size the wizard's contents need: the header, the largest page and the navigation strip.
+QSize frmWizard::ContentSize() const {
+    const QSize page = pages_->minimumSizeHint();
+    const int width = std::max(
+        {header_->minimumSizeHint().width(), page.width(), navigation_->minimumSizeHint().width()});
+    const int height =
+        header_->sizeHint().height() + kSpacing + page.height() + kSpacing + navigation_->height();
+    return {width + 2 * kMargin, height + kMargin};
+}
+
+// The child window: the designed frame, or larger where the contents need it, never larger
+// than the main window's area (the page scrolls then). `centre` places it centred across the
+// area, 200 twips from its top where there is room; otherwise it stays where it is, inside the
+// area.
+void frmWizard::Fit(bool centre) {
+    if (subWindow_ == nullptr || area_ == nullptr) {
+        return;
     }
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(subWindow_);
+    titleBar.titleBarFlags = subWindow_->windowFlags();
+    QStyle* style = subWindow_->style();
+    const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, subWindow_);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, subWindow_);
+    const QSize wanted = QSize(kFrameWidth, kFrameHeight)
+                             .expandedTo(ContentSize() + QSize(2 * frame, title + frame));
+    const QSize room = area_->viewport()->size();
+    const int top = room.height() >= wanted.height() + kTopOffset ? kTopOffset : 0;
+    const QSize size = wanted.boundedTo(QSize(room.width(), room.height() - top));
+    subWindow_->setFixedSize(size);
+    QPoint place = centre ? QPoint((room.width() - size.width()) / 2, top) : subWindow_->pos();
+    place.setX(std::clamp(place.x(), 0, std::max(0, room.width() - size.width())));
+    place.setY(std::clamp(place.y(), 0, std::max(0, room.height() - size.height())));
+    subWindow_->move(place);
 }
 
 QPixmap frmWizard::StepPicture(int step, bool isNew) {
@@ -279,7 +327,7 @@ void frmWizard::ShowBegun() {
     host_.WizardActiveChanged(true);
     ShowStep();
     if (subWindow_ != nullptr) {
-        Place();
+        Fit(true);
         subWindow_->show();
         subWindow_->raise();
     }

@@ -21,6 +21,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace plotvane {
@@ -38,7 +39,8 @@ class frmWizard : public QWidget {
     Q_OBJECT
 
   public:
-    // The designed frame, 9165 x 6180 twips at 15 twips a pixel.
+    // The designed frame, 9165 x 6180 twips at 15 twips a pixel: the child window's size where
+    // the main window's area has room for it.
     static constexpr int kFrameWidth = 611;
     static constexpr int kFrameHeight = 412;
 
@@ -53,7 +55,7 @@ class frmWizard : public QWidget {
     ~frmWizard() override;
 
     // Puts the window on the main window's area as a child window, centred across it and 200
-    // twips from its top. Returns the child window that holds it.
+    // twips from its top, as large as the area holds. Returns the child window that holds it.
     QMdiSubWindow* PlaceOn(QMdiArea& area);
 
     // Begins a chart, new or from a definition file, and shows the wizard on step 0.
@@ -116,8 +118,8 @@ class frmWizard : public QWidget {
     QWidget* BuildHeader();
     QWidget* BuildNavigation();
     void AddPage(WizardPage* page, std::initializer_list<int> steps);
-    // Centred across the main window's area, 200 twips from its top.
-    void Place();
+    QSize ContentSize() const;
+    void Fit(bool centre);
 
     // Marks the wizard as running and shows it (after the flow has begun the chart).
     void ShowBegun();
@@ -145,6 +147,9 @@ class frmWizard : public QWidget {
     std::vector<QSignalBlocker> held_;
     AccessKeys* keys_ = nullptr;
 
+    QWidget* header_ = nullptr;
+    QScrollArea* pageView_ = nullptr;
+    QWidget* navigation_ = nullptr;
     QLabel* stepPicture_ = nullptr;
     QLabel* stepSentence_ = nullptr;
     QStackedWidget* pages_ = nullptr;

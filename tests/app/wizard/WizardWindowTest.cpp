@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -170,6 +171,68 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QVERIFY(Nav(3)->isEnabled());
         QVERIFY(!Nav(4)->isEnabled());
         QVERIFY(!Find<QWidget>(QStringLiteral("txtOpenFile1"))->isVisible());
+    }
+
+    // The wizard fits the main window's area: the designed frame where there is room, smaller
+    // where there is not (at 200 % the area holds half as much), its page scrolling then so that
+    // every control can be brought into view, and the navigation strip always in view.
+    void fitsTheMainWindowsArea_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("designed");
+        QTest::newRow("room for the designed frame") << QSize(900, 650) << true;
+        QTest::newRow("a low area") << QSize(800, 380) << false;
+        QTest::newRow("a narrow, low area") << QSize(520, 320) << false;
+    }
+    void fitsTheMainWindowsArea() {
+        QFETCH(QSize, window);
+        QFETCH(bool, designed);
+        main->resize(window);
+        QTRY_COMPARE(main->size(), window);
+
+        QMdiSubWindow* frame = area->subWindowList().value(0);
+        const QRect room = area->viewport()->rect();
+        auto* view = Find<QScrollArea>(QStringLiteral("pageView"));
+        PickDataFile("sales.csv", kSalesCsv);
+        while (true) {
+            const QString where = QStringLiteral("step %1").arg(wizard->CurStep());
+            QVERIFY2(room.contains(frame->geometry()), qPrintable(where));
+            QCOMPARE(frame->size() == QSize(frmWizard::kFrameWidth, frmWizard::kFrameHeight),
+                     designed);
+            if (designed) {
+                QTRY_VERIFY2(!view->verticalScrollBar()->isVisible() &&
+                                 !view->horizontalScrollBar()->isVisible(),
+                             qPrintable(where));
+            }
+            for (int k = 0; k < 5; ++k) {
+                const QRect button(Nav(k)->mapTo(area->viewport(), QPoint()), Nav(k)->size());
+                QVERIFY2(room.contains(button) && frame->geometry().contains(button),
+                         qPrintable(where));
+            }
+            const QRect shown = view->viewport()->rect();
+            for (QWidget* control : view->widget()->findChildren<QWidget*>()) {
+                // A list or a grid taller than the view shows what it can and scrolls itself.
+                if (!control->isVisible() || (control->focusPolicy() & Qt::TabFocus) == 0 ||
+                    control->height() > shown.height() - 4 ||
+                    control->width() > shown.width() - 4) {
+                    continue;
+                }
+                const QPoint middle = control->mapTo(view->widget(), control->rect().center());
+                view->ensureVisible(middle.x(), middle.y(), control->width() / 2 + 1,
+                                    control->height() / 2 + 1);
+                const QRect at(control->mapTo(view->viewport(), QPoint()), control->size());
+                QVERIFY2(shown.contains(at),
+                         qPrintable(where + QLatin1Char(' ') + control->objectName()));
+            }
+            if (wizard->CurStep() == 9) {
+                break;
+            }
+            if (wizard->CurStep() == 5) {
+                Click(Find<PictureTile>(QStringLiteral("imgChartType1")));
+            }
+            const int before = wizard->CurStep();
+            Next();
+            QVERIFY(wizard->CurStep() > before);
+        }
     }
 
     // A chart begun from a definition file: both frames, the definition file first in the tab
