@@ -109,9 +109,12 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 QSize frmMain::FirstStartSize() {
     // Room for a chart window of its designed size, for one step of their cascade, and for the
     // wizard below its distance from the workspace's top.
-    const QSize wizard = wizard_ != nullptr && wizard_->parentWidget() != nullptr
-                             ? wizard_->parentWidget()->size()
-                             : QSize();
+    // The wizard's child window at its designed size, or what its pages need where that is more.
+    QSize wizard(frmWizard::kFrameWidth, frmWizard::kFrameHeight);
+    if (wizard_ != nullptr && wizard_->parentWidget() != nullptr) {
+        const QSize decoration = wizard_->parentWidget()->size() - wizard_->size();
+        wizard = wizard.expandedTo(wizard_->minimumSizeHint() + decoration);
+    }
     const int room = Px(cg::kCascadeStep) + 2 * mdiArea_->frameWidth();
     const int bars = menuBar()->sizeHint().height() + tbToolBar_->sizeHint().height() +
                      statusBar()->sizeHint().height();

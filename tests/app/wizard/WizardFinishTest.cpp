@@ -811,6 +811,7 @@ class MainWindowWizardTest : public QObject {
         QCOMPARE(main->ViewCount(), 1);
         frmDocument* view = main->Views().front();
         QCOMPARE(view->Viewer()->WorldLocation(), QString::fromStdString(out + "sales.wrl"));
+        view->Viewer()->WaitUntilLoaded();  // read on a worker thread
         QVERIFY(view->Viewer()->Scene().LastError().empty());
         QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());
 
@@ -819,7 +820,7 @@ class MainWindowWizardTest : public QObject {
         QCOMPARE(prompt.messages.size(), std::size_t{2});
         QCOMPARE(main->ViewCount(), 1);
         QCOMPARE(main->Views().front(), view);
-        QVERIFY(loads.count() >= 1);
+        QTRY_VERIFY(loads.count() >= 1);
         QCOMPARE(loads.last().at(0).toBool(), true);
     }
 
