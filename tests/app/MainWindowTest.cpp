@@ -804,6 +804,9 @@ void MainWindowTest::previewStaysOutOfTheUsersFolders() {
     QCOMPARE(wizard.Flow().CurStep(), 10);
     const QString preview = QString::fromStdString(wizard.Flow().PreviewPath());
     QTRY_VERIFY(QFile::exists(preview));
+    // Cancel starts the chart over; closing the wizard ends it.
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("cmdNav1")), Qt::LeftButton);
+    QCOMPARE(wizard.Flow().CurStep(), 0);
     program->Action("mnuClose")->trigger();
     QVERIFY(!program->Main().WizardActive());
     QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("Preview*")}), QStringList());
