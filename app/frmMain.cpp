@@ -107,9 +107,9 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 }
 
 QSize frmMain::FirstStartSize() {
-    // Room for a chart window of its designed size, for one step of their cascade, and for the
-    // wizard below its distance from the workspace's top.
-    // The wizard's child window at its designed size, or what its pages need where that is more.
+    // Room for a chart window of its designed size and one step of their cascade, and for the
+    // wizard's child window (its designed frame, or what its pages need where that is more) below
+    // its distance from the workspace's top.
     QSize wizard(frmWizard::kFrameWidth, frmWizard::kFrameHeight);
     if (wizard_ != nullptr && wizard_->parentWidget() != nullptr) {
         const QSize decoration = wizard_->parentWidget()->size() - wizard_->size();
