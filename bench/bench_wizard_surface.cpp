@@ -1,7 +1,10 @@
 // The wizard's preview of a 200 x 200 surface: the time from "Next >" on the chart-attribute
-// step until the preview world is drawn on the preview step, against `plotvane-cli render` of the
-// same chart followed by `plotvane-cli snapshot` of its world at the preview's size. Needs an X
-// server: make bench runs it under xvfb-run.
+// step until the preview world is drawn on the preview step, and the longest stretch in which
+// the window did not process its events: while the preview is built and written (off the
+// window's thread) and read into the viewer (on it), longest_stall_ms; until the viewer has
+// drawn it too, longest_stall_drawn_ms (the viewer draws on the window's thread). Against
+// `plotvane-cli render` of the same chart followed by `plotvane-cli snapshot` of its world at the
+// preview's size. Needs an X server: make bench runs it under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -105,19 +109,29 @@ void BM_WizardSurfacePreview(benchmark::State& state) {
         state.SkipWithError("the wizard did not reach the chart attributes");
         return;
     }
+    StallProbe built;
+    StallProbe drawn;
+    double longestBuilt = 0;
+    double longestDrawn = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        built.Start();
+        drawn.Start();
         program.Wizard().SetStep(10, StepDirection::Forward);
+        longestBuilt = std::max(longestBuilt, built.Stop());
         WorldView* view = program.Wizard().PreviewView();
         if (program.Wizard().CurStep() != 10 || view == nullptr ||
             !program.Wizard().PreviewFailure().isEmpty() || !WaitForFrame(*view)) {
             state.SkipWithError("no preview drawn");
             break;
         }
+        longestDrawn = std::max(longestDrawn, drawn.Stop());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         program.Wizard().SetStep(9, StepDirection::Back);
     }
+    state.counters["longest_stall_ms"] = longestBuilt;
+    state.counters["longest_stall_drawn_ms"] = longestDrawn;
 }
 BENCHMARK(BM_WizardSurfacePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
