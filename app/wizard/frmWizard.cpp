@@ -157,12 +157,19 @@ frmWizard::frmWizard(ProgramContext& context, WizardHost& host, QWidget* parent)
     connect(filesPage_, &FilesPage::browseClicked, this, &frmWizard::OnBrowse);
     connect(finishPage_, &FinishPage::browseClicked, this, &frmWizard::OnBrowse);
 
-    // A page scrolls where the main window's area is too small for the wizard.
+    // A page scrolls where the main window's area is too small for the wizard. The page takes
+    // the view's size, but no less than its minimum; the view's own resizing would keep it at
+    // its preferred height, which the designed frame does not hold.
     pageView_ = new QScrollArea(this);
     pageView_->setObjectName(QStringLiteral("pageView"));
     pageView_->setFrameShape(QFrame::NoFrame);
-    pageView_->setWidgetResizable(true);
     pageView_->setWidget(pages_);
+    pageView_->viewport()->installEventFilter(
+        new EventHook(pageView_, [this](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Resize) {
+                pages_->resize(pageView_->viewport()->size().expandedTo(pages_->minimumSizeHint()));
+            }
+        }));
     // Tabbing through the page brings the control in focus into view; the view itself takes no
     // focus.
     pageView_->setFocusPolicy(Qt::NoFocus);
