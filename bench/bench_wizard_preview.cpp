@@ -1,7 +1,8 @@
 // The wizard window reading a data file at the limits of what a data file may hold (32,766
-// lines of 16,383 characters, about 540 MB): the time from "Next >" on the data-parsing step to
-// the delimiter step with its preview grid filled, and the longest stretch in which the window
-// could not draw (between two of the reader's progress calls).
+// lines of 16,383 characters, about 540 MB, written at the first run): the time from "Next >" on
+// the data-parsing step to the delimiter step with its preview grid filled, and the longest
+// stretch in which the window did not process its events meanwhile (longest_stall_ms; the
+// reading runs off the window's thread).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QMdiArea>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +27,6 @@
 namespace {
 
 using namespace plotvane;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = FileOp::kLineLimit - 1;       // 32,766
 constexpr int kLineLength = FileOp::kMaxLineLength;  // 16,383
@@ -75,17 +74,8 @@ void BM_NextToFilledPreview(benchmark::State& state) {
     wizard->SetFileDialog(
         [&path](QWidget*, const BrowseRequest&) { return QString::fromStdString(path); });
 
-    // Every progress call of the reader: the longest time between two of them.
-    Clock::time_point last;
-    Clock::duration longest{};
-    const std::function<void()> pump = context.keepResponsive;
-    context.keepResponsive = [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-        pump();
-    };
-
+    StallProbe probe;
+    double longest = 0;
     int gridRows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,15 +83,15 @@ void BM_NextToFilledPreview(benchmark::State& state) {
         OpenDataWithOneHeadingLine(*wizard);
         state.ResumeTiming();
 
-        last = Clock::now();
+        probe.Start();
         wizard->SetStep(2, StepDirection::Forward);  // "Next >": on to the delimiter step
-        longest = std::max(longest, Clock::now() - last);
+        longest = std::max(longest, probe.Stop());
         gridRows = wizard->Flow().Import().Grid(0).RowCount();
     }
     if (wizard->CurStep() != 3 || gridRows < 2 || !prompt.messages.empty()) {
         state.SkipWithError("the preview was not filled");
     }
-    state.counters["longest_pause_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+    state.counters["longest_stall_ms"] = longest;
     state.counters["columns"] = wizard->Flow().Session().Primary().ColumnCount();
     state.counters["rows"] = wizard->Flow().Session().Primary().RowCount();
 }

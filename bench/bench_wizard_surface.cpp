@@ -1,7 +1,11 @@
-// The wizard's preview of a 200 x 200 surface: the time from "Next >" on the chart-attribute
-// step until the preview world is drawn on the preview step, against `plotvane-cli render` of the
-// same chart followed by `plotvane-cli snapshot` of its world at the preview's size. Needs an X
-// server: make bench runs it under xvfb-run.
+// The wizard's preview of a 200 x 200 surface, of a column chart of 2,284 rows and of an area
+// chart of a data file of 32,766 lines: the time from "Next >" on the chart-attribute step until
+// the preview world is drawn on the preview step, and the longest stretch in which the window
+// did not process its events: while the preview is built and written (off the window's thread)
+// and read into the viewer (on it), longest_stall_ms; until the viewer has drawn it too,
+// longest_stall_drawn_ms (the viewer draws on the window's thread). Against `plotvane-cli
+// render` of the surface followed by `plotvane-cli snapshot` of its world at the preview's
+// size. Needs an X server: make bench runs it under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -64,27 +69,56 @@ QString SurfaceData() {
     return path;
 }
 
+// A comma-delimited file of `rows` data lines of `series` columns of values, with a heading
+// line and row names.
+QString TableData(int rows, int series) {
+    const QString path =
+        Scratch().filePath(QStringLiteral("table-%1x%2.csv").arg(rows).arg(series));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QTextStream out(&file);
+    out << "Row";
+    for (int c = 1; c <= series; ++c) {
+        out << ",S" << c;
+    }
+    out << "\r\n";
+    for (int r = 1; r <= rows; ++r) {
+        out << 'R' << r;
+        for (int c = 1; c <= series; ++c) {
+            out << ',' << QString::number(100 + 50 * std::sin(r * 0.01 + c), 'f', 2);
+        }
+        out << "\r\n";
+    }
+    return path;
+}
+
 bool WaitForFrame(WorldView& view) {
     QSignalSpy drawn(&view, &QOpenGLWidget::frameSwapped);
     return drawn.wait(60000);
 }
 
 // The program's main window on a settings store of its own, the wizard standing on the
-// chart-attribute step of a "Simple" surface of the data.
+// chart-attribute step of a chart of `type` and `option` of the data (a question about many
+// rows answered Yes).
 struct Program {
-    Program() : context(store, prompt, Scratch().path().toStdString() + "/"), window(context) {
+    Program(const QString& data, int type, int option)
+        : context(store, prompt, Scratch().path().toStdString() + "/"), window(context) {
         window.resize(1280, 1000);
         window.show();
-        const QString data = SurfaceData();
         Wizard().SetFileDialog([data](QWidget*, const BrowseRequest&) { return data; });
         window.OpenNewDoc();
         OpenDataWithOneHeadingLine(Wizard());
         while (Wizard().CurStep() < 9) {
             if (Wizard().CurStep() == 5) {
-                Wizard().Flow().ChartType().Choose(kSurfaceChart);
+                Wizard().Flow().ChartType().Choose(type);
             }
             if (Wizard().CurStep() == 6) {
-                Wizard().Flow().ChartType().ChooseOption(kSurfaceSimple);
+                Wizard().Flow().ChartType().ChooseOption(option);
             }
             if (!Wizard().SetStep(Wizard().CurStep() + 1, StepDirection::Forward)) {
                 break;
@@ -99,27 +133,56 @@ struct Program {
     frmMain window;
 };
 
-void BM_WizardSurfacePreview(benchmark::State& state) {
-    Program program;
+// "Next >" on the chart-attribute step of `program` until its preview is drawn.
+void PreviewOf(benchmark::State& state, Program& program) {
     if (program.Wizard().CurStep() != 9) {
         state.SkipWithError("the wizard did not reach the chart attributes");
         return;
     }
+    StallProbe built;
+    StallProbe drawn;
+    double longestBuilt = 0;
+    double longestDrawn = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        built.Start();
+        drawn.Start();
         program.Wizard().SetStep(10, StepDirection::Forward);
+        longestBuilt = std::max(longestBuilt, built.Stop());
         WorldView* view = program.Wizard().PreviewView();
         if (program.Wizard().CurStep() != 10 || view == nullptr ||
             !program.Wizard().PreviewFailure().isEmpty() || !WaitForFrame(*view)) {
             state.SkipWithError("no preview drawn");
             break;
         }
+        longestDrawn = std::max(longestDrawn, drawn.Stop());
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         program.Wizard().SetStep(9, StepDirection::Back);
     }
+    state.counters["longest_stall_ms"] = longestBuilt;
+    state.counters["longest_stall_drawn_ms"] = longestDrawn;
+}
+
+void BM_WizardSurfacePreview(benchmark::State& state) {
+    Program program(SurfaceData(), kSurfaceChart, kSurfaceSimple);
+    PreviewOf(state, program);
 }
 BENCHMARK(BM_WizardSurfacePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A "Simple" column chart of 2,284 rows of four series.
+void BM_WizardColumnPreview(benchmark::State& state) {
+    Program program(TableData(2284, 4), kColumnChart, 0);
+    PreviewOf(state, program);
+}
+BENCHMARK(BM_WizardColumnPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An area chart of a data file of 32,766 lines (the most a data file may hold) of three series.
+void BM_WizardLongAreaPreview(benchmark::State& state) {
+    Program program(TableData(32765, 3), kAreaChart, 0);
+    PreviewOf(state, program);
+}
+BENCHMARK(BM_WizardLongAreaPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 bool Run(const QStringList& arguments) {
     QProcess cli;

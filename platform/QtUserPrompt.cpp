@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QThread>
 
 namespace plotvane {
 
@@ -45,10 +46,35 @@ class NormalPointer {
     bool busy_;
 };
 
+// Runs `ask` on the program's main thread and answers what it answered. Long work (reading a
+// data file) runs off the window's thread, and a question it asks is shown by the window while
+// the work waits for the answer.
+template <class Ask>
+auto OnWindowThread(Ask ask) -> decltype(ask()) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        return ask();
+    }
+    decltype(ask()) answer{};
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
 }  // namespace
 
 MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& title, MsgIcon icon,
                                     MsgButtons buttons) {
+    return OnWindowThread([&] { return ShowMessageHere(text, title, icon, buttons); });
+}
+
+std::optional<std::string> QtUserPrompt::AskText(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::string& preset) {
+    return OnWindowThread([&] { return AskTextHere(prompt, title, preset); });
+}
+
+MsgAnswer QtUserPrompt::ShowMessageHere(const std::string& text, const std::string& title,
+                                        MsgIcon icon, MsgButtons buttons) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, parent_);
     switch (buttons) {
@@ -75,9 +101,9 @@ MsgAnswer QtUserPrompt::ShowMessage(const std::string& text, const std::string& 
     }
 }
 
-std::optional<std::string> QtUserPrompt::AskText(const std::string& prompt,
-                                                 const std::string& title,
-                                                 const std::string& preset) {
+std::optional<std::string> QtUserPrompt::AskTextHere(const std::string& prompt,
+                                                     const std::string& title,
+                                                     const std::string& preset) {
     bool ok = false;
     NormalPointer pointer;
     const QString text = QInputDialog::getText(parent_, QString::fromStdString(title),

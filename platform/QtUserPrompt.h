@@ -1,4 +1,5 @@
-// Message boxes and the input box on Qt dialogs.
+// Message boxes and the input box on Qt dialogs. They may be asked for from any thread; they are
+// shown on the program's main thread.
 #pragma once
 
 #include "base/UserPrompt.h"
@@ -18,6 +19,11 @@ class QtUserPrompt : public UserPrompt {
                                        const std::string& preset) override;
 
   private:
+    MsgAnswer ShowMessageHere(const std::string& text, const std::string& title, MsgIcon icon,
+                              MsgButtons buttons);
+    std::optional<std::string> AskTextHere(const std::string& prompt, const std::string& title,
+                                           const std::string& preset);
+
     QWidget* parent_;
 };
 

@@ -63,9 +63,11 @@ bool ChartSession::LoadData(ProgramContext& program, bool resync) {
     primary_.SetDefaultValue(fill);
     second_.SetDefaultValue(fill);
     FileOp parser(primary_, program.options, program.prompt, definition_.import);
-    parser.SetProgress(program.keepResponsive);
     const std::string& path = definition_.dataFileName;
-    const bool loaded = keptPath_ == path ? parser.ReadText(keptBytes_) : parser.ReadTextFile(path);
+    bool loaded = false;
+    RunLong(program, [&] {
+        loaded = keptPath_ == path ? parser.ReadText(keptBytes_) : parser.ReadTextFile(path);
+    });
     if (!loaded) {
         return false;
     }

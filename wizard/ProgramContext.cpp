@@ -9,4 +9,12 @@ GridPreferences ProgramContext::GridPreferencesNow() {
     return {options.LabelAutoDetect(), options.XLabelSpacing(), options.YThresholdColor()};
 }
 
+void RunLong(ProgramContext& program, const std::function<void()>& work) {
+    if (program.runLong) {
+        program.runLong(work);
+    } else {
+        work();
+    }
+}
+
 }  // namespace plotvane

@@ -27,12 +27,17 @@ struct ProgramContext {
     SettingsStore& settings;
     UserPrompt& prompt;
     ProgOptions options;
-    // Called now and then during long work (reading a data file), so that the window showing
-    // it keeps drawing; nothing without a window.
-    std::function<void()> keepResponsive;
+    // Runs long work (reading a data file, building and writing a chart) and returns when it has
+    // ended. Unset, the work runs at once; the wizard window runs it off its own thread and keeps
+    // drawing and answering meanwhile. The work touches only the chart it was handed, and may
+    // put questions to the user through the prompt.
+    std::function<void(const std::function<void()>& work)> runLong;
     // The program's own temporary folder (the wizard's preview world), made on first use and
     // removed with the context, when the program ends.
     TemporaryFolder temporary;
 };
+
+// Runs `work` through the program's runLong, or at once without one.
+void RunLong(ProgramContext& program, const std::function<void()>& work);
 
 }  // namespace plotvane

@@ -201,7 +201,9 @@ bool WizardFlow::BuildPreview() {
     if (program_.temporary.Path(previewError_).empty()) {
         return false;
     }
-    const FinishResult result = FinishChart(session_, RequestFor({}, PreviewPath()));
+    const FinishRequest request = RequestFor({}, PreviewPath());
+    FinishResult result;
+    RunLong(program_, [&] { result = FinishChart(session_, request); });
     for (const std::string& notice : result.notices) {
         program_.prompt.Notify(notice, MsgIcon::Exclamation);
     }
@@ -421,7 +423,9 @@ bool WizardFlow::Finish() {
         return false;
     }
     d.wrlFileName = worldPath;
-    const FinishResult result = FinishChart(session_, RequestFor(definitionPath, worldPath));
+    const FinishRequest request = RequestFor(definitionPath, worldPath);
+    FinishResult result;
+    RunLong(program_, [&] { result = FinishChart(session_, request); });
     if (result.definitionWritten) {
         RecordDataFile(program_.settings, definitionPath, d.dataFileName);
     }

@@ -1,11 +1,16 @@
 #include "app/wizard/DataGridView.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "app/wizard/DataGridModel.h"
 
@@ -45,6 +50,33 @@ class RowHeadings : public QHeaderView {
     QTableView* table_;
 };
 
+// The width of a text in the grid's font or the header's, summed a character at a time (at
+// least what the text shapes to: numbers do not kern). The characters seen are remembered.
+class TextWidths {
+  public:
+    TextWidths(const QFont& cells, const QFont& headings)
+        : fonts_{QFontMetricsF(cells), QFontMetricsF(headings)} {}
+
+    double Cell(const std::string& text) { return Width(0, text); }
+    double Heading(const std::string& text) { return Width(1, text); }
+
+  private:
+    double Width(std::size_t font, const std::string& text) {
+        double width = 0;
+        for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+            auto [known, added] = advances_[font].try_emplace(c.unicode(), 0.0);
+            if (added) {
+                known->second = fonts_[font].horizontalAdvance(c);
+            }
+            width += known->second;
+        }
+        return width;
+    }
+
+    std::array<QFontMetricsF, 2> fonts_;
+    std::array<std::unordered_map<char16_t, double>, 2> advances_;
+};
+
 }  // namespace
 
 DataGridView::DataGridView(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this)) {
@@ -65,34 +97,34 @@ void DataGridView::SetGrid(const DataGrid& grid) {
         return;
     }
     model_->SetGrid(grid);
-    for (int c = 1; c < grid.ColumnCount(); ++c) {
-        setColumnWidth(c - 1,
-                       std::max(grid.columnWidths[static_cast<std::size_t>(c)] / kTwipsPerPixel,
-                                WidthNeeded(c - 1)));
+    if (grid.RowCount() < 1 || grid.ColumnCount() < 2) {
+        return;
     }
-}
-
-// What column `column` needs to show its heading and every cell whole in this font: the cell
-// draws its text in the column less its grid line. Only the column's longest texts are
-// measured, as a grid may be thousands of columns wide.
-int DataGridView::WidthNeeded(int column) const {
-    const DataGrid& grid = model_->Grid();
-    const auto at = static_cast<std::size_t>(column) + 1;
-    std::size_t longest = 0;
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        longest = std::max(longest, grid.cells[static_cast<std::size_t>(row)][at].size());
-    }
+    // A column takes the width the grid asks for (a character's worth of each character of its
+    // longest text) or what its heading and its texts need in this font, whichever is more. A
+    // cell draws its text in the column less its grid line, between the delegate's margins; a
+    // heading between the header's. A grid may be thousands of columns wide, so texts are
+    // measured a character at a time, and the margins once.
+    TextWidths widths(font(), horizontalHeader()->font());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    int width = horizontalHeader()->sectionSizeHint(column);
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        if (grid.cells[static_cast<std::size_t>(row)][at].size() + 1 >= longest) {
-            const QModelIndex cell = model_->index(row - 1, column);
-            width = std::max(width, itemDelegateForIndex(cell)->sizeHint(option, cell).width() +
-                                        (showGrid() ? 1 : 0));
+    const QModelIndex sample = model_->index(0, 0);
+    const double cellMargins =
+        itemDelegateForIndex(sample)->sizeHint(option, sample).width() -
+        widths.Cell(grid.cells.size() > 1 ? grid.cells[1][1] : std::string()) +
+        (showGrid() ? 1 : 0);
+    const double headingMargins =
+        horizontalHeader()->sectionSizeHint(0) - widths.Heading(grid.cells[0][1]);
+    for (int c = 1; c < grid.ColumnCount(); ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        double needed = widths.Heading(grid.cells[0][at]) + headingMargins;
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            needed = std::max(
+                needed, widths.Cell(grid.cells[static_cast<std::size_t>(r)][at]) + cellMargins);
         }
+        setColumnWidth(c - 1, std::max(grid.columnWidths[at] / kTwipsPerPixel,
+                                       static_cast<int>(std::ceil(needed))));
     }
-    return width;
 }
 
 }  // namespace plotvane

@@ -21,8 +21,6 @@ class DataGridView : public QTableView {
     const DataGrid& Grid() const;
 
   private:
-    int WidthNeeded(int column) const;
-
     DataGridModel* model_;
 };
 

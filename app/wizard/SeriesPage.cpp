@@ -241,8 +241,12 @@ void SeriesPage::ShowSeries() {
     ShowSeriesColors();
 }
 
-// Swatch j shows the colour of the series in the j-th visible row of the list.
+// Swatch j shows the colour of the series in the j-th visible row of the list. Not while the
+// page is disabled: long work then has the chart to itself.
 void SeriesPage::ShowSeriesColors() {
+    if (!isEnabled()) {
+        return;
+    }
     const SeriesPanel& d = flow_.Series();
     const bool shown = d.Controls().seriesColor && lstColumns_->count() > 0;
     swatchColumn_->setVisible(d.Controls().seriesColor);

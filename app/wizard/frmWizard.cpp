@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -56,7 +57,6 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTopOffset = 200 / kTwipsPerPixel;  // the window's distance from the area's top
 constexpr int kNavigationHeight = 570 / kTwipsPerPixel;
-constexpr int kPumpMilliseconds = 40;
 constexpr int kStepPictureSize = 40;
 constexpr int kMargin = 6;   // around the wizard's contents, but below
 constexpr int kSpacing = 4;  // between the header, the page and the navigation strip
@@ -156,12 +156,19 @@ frmWizard::frmWizard(ProgramContext& context, WizardHost& host, QWidget* parent)
     connect(filesPage_, &FilesPage::browseClicked, this, &frmWizard::OnBrowse);
     connect(finishPage_, &FinishPage::browseClicked, this, &frmWizard::OnBrowse);
 
-    // A page scrolls where the main window's area is too small for the wizard.
+    // A page scrolls where the main window's area is too small for the wizard. The page takes
+    // the view's size, but no less than its minimum; the view's own resizing would keep it at
+    // its preferred height, which the designed frame does not hold.
     pageView_ = new QScrollArea(this);
     pageView_->setObjectName(QStringLiteral("pageView"));
     pageView_->setFrameShape(QFrame::NoFrame);
-    pageView_->setWidgetResizable(true);
     pageView_->setWidget(pages_);
+    pageView_->viewport()->installEventFilter(
+        new EventHook(pageView_, [this](QObject*, QEvent* event) {
+            if (event->type() == QEvent::Resize) {
+                pages_->resize(pageView_->viewport()->size().expandedTo(pages_->minimumSizeHint()));
+            }
+        }));
     // Tabbing through the page brings the control in focus into view; the view itself takes no
     // focus.
     pageView_->setFocusPolicy(Qt::NoFocus);
@@ -178,18 +185,40 @@ frmWizard::frmWizard(ProgramContext& context, WizardHost& host, QWidget* parent)
     keys_ = new AccessKeys(
         *this, [this] { OnHelp(); }, [this] { OnCancel(); });
 
-    // Long reads let the window draw now and then; the user's input waits until they end.
-    context_.keepResponsive = [this] {
-        if (!pumpClock_.isValid() || pumpClock_.elapsed() >= kPumpMilliseconds) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            pumpClock_.restart();
-        }
-    };
+    context_.runLong = [this](const std::function<void()>& work) { RunLong(work); };
     ShowStep();
 }
 
 frmWizard::~frmWizard() {
-    context_.keepResponsive = nullptr;
+    context_.runLong = nullptr;
+}
+
+// Long work (reading the data file, building and writing the chart) runs on a worker thread
+// while the window keeps drawing and answering. Until it ends the busy pointer shows, the page
+// and the buttons are disabled (a second Next or Finish is not taken), and whatever the main
+// window asks of the wizard waits (Busy). The work has the chart to itself meanwhile: nothing
+// on this thread touches it.
+void frmWizard::RunLong(const std::function<void()>& work) {
+    BusyPointer busy;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    ++working_;
+    pageView_->setEnabled(false);
+    navigation_->setEnabled(false);
+    QFutureWatcher<void> watcher;
+    QEventLoop waiting;
+    connect(&watcher, &QFutureWatcher<void>::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(work));
+    if (!watcher.isFinished()) {
+        waiting.exec();
+    }
+    // The program may be quitting, which ends every event loop: the work ends all the same.
+    watcher.waitForFinished();
+    --working_;
+    pageView_->setEnabled(true);
+    navigation_->setEnabled(true);
+    if (focus != nullptr && focus->isEnabled() && focus->isVisible()) {
+        focus->setFocus();
+    }
 }
 
 void frmWizard::AddPage(WizardPage* page, std::initializer_list<int> steps) {
@@ -314,6 +343,9 @@ QPixmap frmWizard::StepPicture(int step, bool isNew) {
 // ---- Beginning a chart ----
 
 void frmWizard::InitWizard(bool isNew) {
+    if (Busy()) {
+        return;
+    }
     flow_.InitWizard(isNew);
     ShowBegun();
     ApplyFocus();
@@ -336,6 +368,9 @@ void frmWizard::ShowBegun() {
 
 void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& definitionPath,
                                   bool isNew, const QString& knownDataPath) {
+    if (Busy()) {
+        return;
+    }
     InitWizard(isNew);
     flow_.InitWizardCmdLine(dataPath.toStdString(), definitionPath.toStdString(), isNew,
                             knownDataPath.toStdString());
@@ -345,10 +380,12 @@ void frmWizard::InitWizardCmdLine(const QString& dataPath, const QString& defini
 // ---- Moving between steps ----
 
 bool frmWizard::SetStep(int step, StepDirection direction) {
+    if (Busy()) {
+        return false;
+    }
     bool entered = false;
     {
         BusyPointer busy;
-        pumpClock_.restart();
         entered = flow_.SetStep(step, direction);
         ShowStep();
     }
@@ -361,6 +398,9 @@ bool frmWizard::SetStep(int step, StepDirection direction) {
 }
 
 void frmWizard::ToolbarSetStep(int step) {
+    if (Busy()) {
+        return;
+    }
     if (!active_) {
         // What the main window gives as the data file of a world opened by hand.
         const std::string dataPath = host_.GetActiveViewDataName();
@@ -398,6 +438,9 @@ void frmWizard::OnBack() {
 }
 
 void frmWizard::OnCancel() {
+    if (Busy()) {
+        return;
+    }
     if (flow_.Cancel()) {
         Unload();
         return;
@@ -407,7 +450,7 @@ void frmWizard::OnCancel() {
 }
 
 void frmWizard::OnFinish() {
-    if (!flow_.FinishAllowed()) {
+    if (Busy() || !flow_.FinishAllowed()) {
         return;
     }
     bool finished = false;
@@ -447,6 +490,11 @@ void frmWizard::Unload() {
 }
 
 void frmWizard::closeEvent(QCloseEvent* event) {
+    // Not while its work runs: the work would end on a wizard that is gone.
+    if (Busy()) {
+        event->ignore();
+        return;
+    }
     // Closed through the main window ("&Close"): the wizard becomes inactive and stays loaded.
     if (active_) {
         Unload();
@@ -536,6 +584,9 @@ void frmWizard::SetManualSetFlag(bool on) {
 // ---- Handlers ----
 
 void frmWizard::OnBrowse(int k) {
+    if (Busy()) {
+        return;
+    }
     BusyPointer busy;
     const QString chosen = fileDialog_(this, flow_.Browse(k));
     if (chosen.isEmpty()) {

@@ -4,7 +4,6 @@
 // pages show the flow's panels. It holds no rule of its own.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -123,6 +122,9 @@ class frmWizard : public QWidget {
 
     // Marks the wizard as running and shows it (after the flow has begun the chart).
     void ShowBegun();
+    // Runs the flow's long work off the window's thread; the window keeps answering.
+    void RunLong(const std::function<void()>& work);
+    bool Busy() const { return working_ > 0; }
     // The current step: its title, picture, sentence, page and buttons.
     void ShowStep();
     void ApplyFocus();
@@ -141,7 +143,7 @@ class frmWizard : public QWidget {
     bool active_ = false;
     FileDialog fileDialog_;
     ColorDialog colorDialog_;
-    QElapsedTimer pumpClock_;
+    int working_ = 0;  // long work runs (RunLong)
     QPointer<QMdiSubWindow> subWindow_;
     QPointer<QMdiArea> area_;
     std::vector<QSignalBlocker> held_;

@@ -5,8 +5,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/QtSettingsStore.h"
 #include "platform/QtUserPrompt.h"
@@ -114,6 +118,32 @@ class QtPlatformTest : public QObject {
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QApplication::restoreOverrideCursor();
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Long work runs off the window's thread and asks through the same prompt: the box is shown
+    // on the main thread, and the work gets the answer.
+    void questionFromAWorkerThreadIsShownOnTheMainThread() {
+        QtUserPrompt prompt;
+        bool shownOnMainThread = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownOnMainThread = QThread::currentThread() == qApp->thread();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answer.start(10);
+        std::atomic<bool> done = false;
+        MsgAnswer got = MsgAnswer::Yes;
+        std::thread worker([&] {
+            got = prompt.ShowMessage("Replace the value?", kAppTitle, MsgIcon::Question,
+                                     MsgButtons::YesNo);
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        worker.join();
+        QCOMPARE(got, MsgAnswer::No);
+        QVERIFY(shownOnMainThread);
     }
 
     void inputBoxReturnsTextOrNothing() {

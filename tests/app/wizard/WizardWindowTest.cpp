@@ -14,12 +14,16 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -548,24 +552,71 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QCOMPARE(GridRows(0), shown);
     }
 
-    // Reading the file for the preview shows the busy pointer and lets the window draw.
-    void busyPointerWhileReading() {
-        PickDataFile("many.csv", ManyRows(3000));
+    // Reading the data file, building the preview and writing the chart run off the window's
+    // thread: while they run the window answers (a timer fires), shows the busy pointer and
+    // takes no second Next or Finish.
+    void longWorkLeavesTheWindowAnswering_data() {
+        QTest::addColumn<int>("from");    // the step the button is pressed on
+        QTest::addColumn<int>("button");  // 3 "Next >", 4 "Finish"
+        QTest::addColumn<int>("to");      // the step the wizard stands on afterwards
+        QTest::newRow("reading the data file") << 1 << 3 << 3;
+        QTest::newRow("building the preview") << 9 << 3 << 10;
+        QTest::newRow("writing the chart") << 11 << 4 << 11;
+    }
+    void longWorkLeavesTheWindowAnswering() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        context->options.SetSaveDirectory(temp.Folder());
+        context->options.SetChartOutputDirectory(temp.Folder());
+        context->options.SetWorkingDirectory(temp.Folder());
+        PickDataFile("answering.csv", kSalesCsv);
         Next();
         Spin(0, 1);
-        std::vector<bool> busy;
-        const std::function<void()> pump = context->keepResponsive;
-        QVERIFY(pump);
-        context->keepResponsive = [&] {
-            busy.push_back(QApplication::overrideCursor() != nullptr &&
-                           QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-            pump();
+        while (wizard->CurStep() < from) {
+            if (wizard->CurStep() == 5) {
+                Click(Find<PictureTile>(QStringLiteral("imgChartType1")));
+            }
+            Next();
+        }
+        QCOMPARE(wizard->CurStep(), from);
+
+        // The work waits until the window has answered a timer; the timer presses the button
+        // once more.
+        const std::function<void(const std::function<void()>&)> run = context->runLong;
+        QVERIFY(run);
+        QSemaphore answered;
+        std::atomic<bool> answeredInTime = false;
+        std::atomic<bool> offTheWindowsThread = false;
+        context->runLong = [&](const std::function<void()>& work) {
+            run([&] {
+                offTheWindowsThread = QThread::currentThread() != qApp->thread();
+                answeredInTime = answered.tryAcquire(1, 10000);
+                work();
+            });
         };
-        Next();
-        QCOMPARE(wizard->CurStep(), 3);
-        QVERIFY(busy.size() >= 3000 / 256);
-        QVERIFY(std::all_of(busy.begin(), busy.end(), [](bool on) { return on; }));
+        bool busy = false;
+        QTimer::singleShot(0, wizard, [&] {
+            busy = QApplication::overrideCursor() != nullptr &&
+                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            Click(Nav(button));
+            answered.release();
+        });
+        Click(Nav(button));
+        context->runLong = run;
+
+        QVERIFY(answeredInTime);
+        QVERIFY(offTheWindowsThread);
+        QVERIFY(busy);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+        if (button == 4) {
+            QCOMPARE(host.views.size(), std::size_t{1});
+            QVERIFY(!wizard->isVisible());
+        } else {
+            QCOMPARE(wizard->CurStep(), to);
+            QVERIFY(Nav(button)->isEnabled());
+        }
+        QVERIFY(prompt.messages.empty());
     }
 
     void recordLimitQuestionRefusesOnNo() {
