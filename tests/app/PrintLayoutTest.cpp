@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace plotvane::printlayout {
@@ -20,6 +21,9 @@ struct PageCase {
     int stripHeight;    // s
     int rowsPrinted;
 };
+
+// Names the row in the test listing instead of dumping its bytes.
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.what; }
 
 class PageLayoutTest : public ::testing::TestWithParam<PageCase> {};
 
