@@ -449,7 +449,8 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
                     "Q2,4,5,\r\n"),
          {"--default-value", "-1"},
          0,
-         chosen + "--delimiter comma --heading-rows 2-2 --start-row 3\n",
+         chosen + "--delimiter comma --heading-rows 2-2 --start-row 3\n" +
+             "plotvane-cli: 2 empty fields read as -1\n",
          {"North", "South", "East"},
          {"Q1", "Q2"},
          "\tNorth\tSouth\tEast\nQ1\t1\t-1\t3\nQ2\t4\t5\t-1\n"},
@@ -459,9 +460,8 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
                     "\"3\" 102 102 103\n"),
          {},
          0,
-         chosen + "--delimiter space --consecutive --heading-rows 1-1 --start-row 2\n" +
-             "plotvane-cli: line 1 has no name for the row names: its names are the columns' "
-             "from the first on\n",
+         chosen + "--delimiter space --consecutive --heading-rows 1-1 --headings-name-every-column "
+                  "--start-row 2\n",
          {"V1", "V2", "V3"},
          {"1", "2", "3"},
          "\tV1\tV2\tV3\n1\t100\t100\t101\n2\t101\t101\t102\n3\t102\t102\t103\n"},
@@ -495,18 +495,29 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
          temp.Write("stations.prn",
                     "Station    Jan  Feb\r\nBergen N   190  152\r\nLyon S      54   47\r\n"),
          {},
-         4,
-         "found no delimiter in " + temp.Folder() +
-             "stations.prn; for fixed-width "
-             "columns give the character positions where the fields end, e.g. --breaks",
+         0,
+         chosen + "--breaks 11,16 --heading-rows 1-1 --start-row 2\n",
+         {"Jan  ", "Feb"},
+         {"Bergen N   ", "Lyon S     "},
+         "\tJan  \tFeb\nBergen N   \t190\t152\nLyon S     \t54\t47\n"},
+        {"colon-separated system table",
+         temp.Write("passwd.txt",
+                    "root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n"),
          {},
-         {},
-         ""},
+         0,
+         chosen + "--delimiter colon --start-row 1 --series 2-3\n",
+         {"Column 2", "Column 3"},
+         {"root", "bin"},
+         "\tColumn 2\tColumn 3\nroot\t0\t0\nbin\t2\t2\n"},
         {"no numbers",
          temp.Write("words.csv", "North,South\r\nEast,West\r\n"),
          {},
          4,
-         "found no numbers in " + temp.Folder() + "words.csv",
+         "The data lines of " + temp.Folder() +
+             "words.csv hold no numbers: there is nothing to chart. Check the delimiter and the "
+             "row where the data starts.\nplotvane-cli: no chart made; name the import settings "
+             "with --delimiter or --breaks, --heading-rows and --start-row to read the file "
+             "otherwise\n",
          {},
          {},
          ""},

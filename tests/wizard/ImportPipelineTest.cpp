@@ -415,9 +415,12 @@ TEST_F(ImportPipelineTest, SplittingNeedsFourRows) {
     EXPECT_EQ(session.Second().DataAt(1, 1), 7.0);
 }
 
-TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
+// A new chart's series entries and row labels follow every load of the data, keeping the names
+// the user gave; a chart begun from a definition follows its definition unless asked.
+TEST_F(ImportPipelineTest, SeriesFollowTheDataOfANewChartAndWhenAsked) {
     const std::string two = folder.Write("two.csv", "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
-    const std::string three = folder.Write("three.csv", "x,A,B,C\r\nr1,1,2,3\r\nr2,3,4,5\r\n");
+    const std::string three =
+        folder.Write("three.csv", "x,A,B,C\r\nq1,1,2,3\r\nq2,3,4,5\r\nq3,5,6,7\r\n");
     import().delimiters = {Delimiter::Comma};
     import().headingFirst = 1;
     import().headingLast = 1;
@@ -429,11 +432,17 @@ TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
     EXPECT_EQ(def().SeriesName(2), "B");
     EXPECT_EQ(def().markers, (std::vector<std::string>{"r1", "r2"}));
 
+    def().SeriesEntry(1).name = "North";
+    def().markers[1] = "Second";
     ASSERT_TRUE(LoadFile(three, false));
-    EXPECT_EQ(def().SeriesEntryCount(), 2) << "synchronised once since the wizard started";
+    ASSERT_EQ(def().SeriesEntryCount(), 3);
+    EXPECT_EQ(def().SeriesName(1), "North");
+    EXPECT_EQ(session.SeriesName(1), "North");
+    EXPECT_EQ(def().SeriesName(3), "C");
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"q1", "Second", "q3"}));
 
-    ASSERT_TRUE(LoadFile(three, true));
-    EXPECT_EQ(def().SeriesEntryCount(), 3);
+    ASSERT_TRUE(LoadFile(two, true));
+    EXPECT_EQ(def().SeriesEntryCount(), 2);
 
     // A chart begun from a definition is synchronised only when asked.
     session = ChartSession({}, false);

@@ -44,10 +44,12 @@ class WizardFlowTest : public ::testing::Test {
 
     ChartDefinition& Definition() { return flow->Session().Definition(); }
 
-    // A new chart of `name` holding `bytes`, presets by extension, heading row 1.
+    // A new chart of `name` holding `bytes`, presets by extension, heading row 1; the file is
+    // not looked into for its settings.
     void BeginNewChart(const std::string& name, const std::string& bytes) {
         const std::string path = temp.Write(name, bytes);
         flow->InitWizard(true);
+        flow->SetFindImportSettings(false);
         flow->FolderLabel(0) = temp.Folder();
         flow->NameBox(0) = name;
         ASSERT_TRUE(ApplyDataFileChoice(flow->Session(), *context, path));
@@ -469,6 +471,7 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
 // records one reads its data so and writes the choice back unchanged.
 TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
     BeginNewChart("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n");
+    NextTo(1);
     Definition().import.delimiters = {Delimiter::Semicolon};
     Definition().import.decimalComma = true;
     NextTo(5);

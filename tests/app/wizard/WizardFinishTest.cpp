@@ -116,9 +116,6 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
         QCOMPARE(wizard->CurStep(), 1);
-        QWidget* first = Find<QWidget>(QStringLiteral("txtRow0"));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Up);
         if (split) {
             Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         }
@@ -238,8 +235,6 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         const QString definition = QString::fromStdString(out) + stem + QStringLiteral(".vrd");
 
         QStringList arguments{data,
-                              QStringLiteral("--heading-rows"),
-                              QStringLiteral("1-1"),
                               QStringLiteral("--type"),
                               QString::number(type),
                               QStringLiteral("--option"),
@@ -705,6 +700,8 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
         QCOMPARE(wizard->CurStep(), 1);
+        // The file's blanks were found to separate its fields; the user wants fixed width.
+        Click(Find<QAbstractButton>(QStringLiteral("optFixedWidth")));
         prompt.messages.clear();
         wizard->ToolbarSetStep(10);
         QCOMPARE(wizard->CurStep(), 2);
@@ -773,9 +770,6 @@ class MainWindowWizardTest : public QObject {
         QVERIFY(Wizard().isVisible());
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
-        QWidget* first = Find<QWidget>(QStringLiteral("txtRow0"));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Up);
         while (Wizard().CurStep() < kFinishStep) {
             if (Wizard().CurStep() == 5) {
                 Click(Find<PictureTile>(QStringLiteral("imgChartType1")));

@@ -175,9 +175,13 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void otherDelimiterSplitsThePreview() {
         PickDataFile("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
         Next();
-        Spin(0, 1);
         Next();
         QCOMPARE(wizard->CurStep(), 3);
+        // The semicolon found in the file, cleared by the user.
+        auto* semicolon = Find<QCheckBox>(QStringLiteral("chkDelimiter1"));
+        QVERIFY(semicolon->isChecked());
+        QCOMPARE(GridColumns(0), 2);
+        Click(semicolon);
         QCOMPARE(GridColumns(0), 1);
         auto* other = Find<QLineEdit>(QStringLiteral("txtOther"));
         QVERIFY(!other->isEnabled());
@@ -229,7 +233,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         auto* view = Find<Tessaro>(QStringLiteral("txtFile"));
         QVERIFY(view->Text().startsWith(bytes.left(10)));
         QVERIFY(Find<QRadioButton>(QStringLiteral("optDelimited"))->isChecked());
-        Spin(0, 1);  // heading row 1: the last heading and the start row follow
+        // The heading row found in the file.
         QCOMPARE(view->FirstColumnLine(), 1);
         QCOMPARE(view->LastColumnLine(), 1);
         QCOMPARE(view->StartDataLine(), 2);
@@ -278,8 +282,9 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void fixedWidthBreaksAreClickedOnTheControl() {
         PickDataFile("rainfall.prn", kRainfallPrn);
         Next();
-        QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
-        Spin(0, 1);
+        // Blanks between the fields were found; the user reads the file in fixed-width columns.
+        QVERIFY(Find<QRadioButton>(QStringLiteral("optDelimited"))->isChecked());
+        Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
         Next();
         QCOMPARE(wizard->CurStep(), 2);
         auto* control = Find<AllignText>(QStringLiteral("txtFixedWidth"));
@@ -354,7 +359,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QFETCH(int, shown);
         PickDataFile("rows.csv", ManyRows(rows));
         Next();
-        Spin(0, 1);
         Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         QVERIFY(Definition().import.splitData);
         Next();
@@ -372,7 +376,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void busyPointerWhileReading() {
         PickDataFile("many.csv", ManyRows(3000));
         Next();
-        Spin(0, 1);
         std::vector<bool> busy;
         const std::function<void()> pump = context->keepResponsive;
         QVERIFY(pump);
@@ -391,7 +394,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void recordLimitQuestionRefusesOnNo() {
         PickDataFile("many.csv", ManyRows(25));
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -465,7 +467,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void backFromTheChartTypeKeepsTheOrientation() {
         PickDataFile("sales.csv", kSalesCsv);
         Next();
-        Spin(0, 1);
         Next();
         Next();
         QCOMPARE(wizard->CurStep(), 4);
@@ -508,7 +509,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QFETCH(int, type);
         PickDataFile("rows.csv", ManyRows(rows));
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -527,7 +527,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void doubleClickOnAPictureGoesOn() {
         PickDataFile("sales.csv", kSalesCsv);
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -590,7 +589,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         CheckKeysAndNames();
         Next();
         CheckKeysAndNames();
-        Spin(0, 1);
         Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
         Next();
         QCOMPARE(wizard->CurStep(), 2);
