@@ -180,7 +180,7 @@ struct Verdict {
 
     // Lines of mostly numbers before table lines, then the most numbers read.
     bool Beats(const Verdict& other) const {
-        if (!other.fits) {
+        if (!fits || !other.fits) {
             return fits;
         }
         if (tableLines != other.tableLines) {

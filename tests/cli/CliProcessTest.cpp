@@ -584,6 +584,73 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
     }
 }
 
+// The series a chart shows: columns without numbers left out unless --series says otherwise,
+// recorded in the definition only while something is left out, and drawn again by render.
+TEST_F(CliProcessTest, SeriesAreChosenOrLeftOut) {
+    const std::string prices =
+        temp.Write("prices.csv", "Day,Open,Close,Market\r\nMon,10,11,NYSE\r\nTue,9,12,NYSE\r\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int status;
+        std::string message;  // part of stderr
+        std::string key;      // the SERIES line of [DATA], "" for none
+        std::vector<std::string> series;
+    };
+    const std::vector<Case> cases = {
+        {"a column of text left out",
+         {},
+         0,
+         "found in the file: --delimiter comma --heading-rows 1-1 --start-row 2 --series 1-2\n",
+         "SERIES=1-2",
+         {"Open", "Close"}},
+        {"one series chosen", {"--series", "2"}, 0, "", "SERIES=2", {"Close"}},
+        {"every series chosen", {"--series", "1-3"}, 0, "", "", {"Open", "Close", "Market"}},
+        {"series in rows", {"--rows", "--series", "2"}, 0, "", "SERIES=2", {"Tue"}},
+        {"no such series",
+         {"--series", "0"},
+         2,
+         "--series takes numbers and ranges from 1 such as 1,3-5, not 0",
+         "",
+         {}},
+        {"every series left out",
+         {"--series", "9"},
+         4,
+         "Every series of " + prices +
+             " is left out of the chart: choose at least one.\nplotvane-cli: no chart made; "
+             "choose its series with --series\n",
+         "",
+         {}},
+    };
+    const std::string world = temp.Folder() + "chart.wrl";
+    const std::string vrd = temp.Folder() + "chart.vrd";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(world);
+        std::filesystem::remove(vrd);
+        std::vector<std::string> args = {"create", prices, "--type", "column",
+                                         "-o",     world,  "--vrd",  vrd};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status != 0) {
+            EXPECT_FALSE(std::filesystem::exists(world));
+            continue;
+        }
+        const std::string definition = ReadFile(vrd);
+        const std::size_t global = definition.find("[GLOBAL]");
+        EXPECT_EQ(definition.substr(0, global).find("SERIES="),
+                  c.key.empty() ? std::string::npos : definition.find(c.key + "\r\n"));
+        EXPECT_EQ(DefinitionNames(definition, "SERIES"), c.series);
+        const std::string rendered = temp.Folder() + "rendered.wrl";
+        EXPECT_EQ(Run({"render", vrd, "-o", rendered}).status, 0);
+        EXPECT_EQ(FirstDifference(ReadFile(rendered), ReadFile(world)), "");
+    }
+    const Outcome table = Run({"table", prices, "--series", "2"});
+    EXPECT_EQ(table.out, "\tClose\nMon\t11\nTue\t12\n");
+}
+
 TEST_F(CliProcessTest, TypesListsEveryChartTypeWithItsOptions) {
     const Outcome run = Run({"types"});
     EXPECT_EQ(run.status, 0);

@@ -177,6 +177,40 @@ TEST_F(ImportPipelineTest, KeysTypedIntoRowBoxes) {
     }
 }
 
+// A heading row typed in moves the rows after it as the spinners do; the start row typed in
+// moves nothing while it is being typed.
+TEST_F(ImportPipelineTest, TypedHeadingRowsMoveTheRowsAfterThem) {
+    struct Case {
+        RowBox box;
+        const char* typed;
+        int first;  // the three rows afterwards
+        int last;
+        int start;
+    };
+    const Case cases[] = {
+        {RowBox::LastHeading, "3", 1, 3, 4},
+        {RowBox::LastHeading, "12", 1, 12, 13},
+        {RowBox::FirstHeading, "5", 5, 5, 6},
+        {RowBox::StartRow, "1", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ImportSettings s;
+        s.headingFirst = 1;
+        s.headingLast = 1;
+        s.startRow = 2;
+        RowBoxTexts boxes;
+        EXPECT_TRUE(boxes.TypeKey(s, c.box, kBackspaceKey, true, prompt));
+        for (const char* k = c.typed; *k != '\0'; ++k) {
+            EXPECT_TRUE(boxes.TypeKey(s, c.box, static_cast<char32_t>(*k), false, prompt));
+        }
+        EXPECT_EQ(s.headingFirst, c.first);
+        EXPECT_EQ(s.headingLast, c.last);
+        EXPECT_EQ(s.startRow, c.start);
+        EXPECT_EQ(boxes.Text(s, c.box), c.typed);
+    }
+}
+
 TEST_F(ImportPipelineTest, DecimalPointPassesWhereDecimalsAreAllowed) {
     EXPECT_TRUE(ValidateNumericKey("2", U'.', false, 0, 10, true, prompt));
     EXPECT_FALSE(ValidateNumericKey("2.5", U'.', false, 0, 10, true, prompt));
