@@ -240,10 +240,18 @@ Verdict Judge(const std::vector<std::string>& lines, const Candidate& candidate)
     if (first == reads.end()) {
         return verdict;
     }
+    // Lines with the usual number of fields and some numbers among text or empty fields are
+    // data too, also right before the first line of mostly numbers.
+    const auto dataLike = [&](const LineRead& read) {
+        return isData(read) || (read.IsTableLine() && read.Values() == usual);
+    };
+    while (first != reads.begin() && dataLike(*(first - 1)) && (first - 1)->Values() == usual) {
+        --first;
+    }
     // A line of years heads the columns of the lines below it.
     auto yearLine = reads.end();
     if (IsYearLine(*first, usual, candidate.decimalComma)) {
-        const auto next = std::find_if(first + 1, reads.end(), isData);
+        const auto next = std::find_if(first + 1, reads.end(), dataLike);
         if (next != reads.end() && !IsYearLine(*next, usual, candidate.decimalComma)) {
             yearLine = first;
             first = next;
@@ -257,7 +265,7 @@ Verdict Judge(const std::vector<std::string>& lines, const Candidate& candidate)
     std::vector<int> columnTexts(usual, 0);
     for (auto it = first; it != reads.end(); ++it) {
         ++readLines;
-        if (!isData(*it)) {
+        if (!dataLike(*it)) {
             continue;
         }
         ++dataLines;
