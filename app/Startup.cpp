@@ -15,11 +15,11 @@
 #include "app/InstanceGuard.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
-#include "platform/QtSettingsStore.h"
-#include "platform/QtUserPrompt.h"
 #include "app/wizard/frmWizard.h"
 #include "base/ProgOptions.h"
 #include "base/UserPrompt.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtUserPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
 

@@ -89,13 +89,17 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
 }
 
 frmMain::~frmMain() {
-    // The wizard goes first, with its child window, while the main window can still take note.
+    // The workspace's activations no longer reach a main window that is going away: deleting a
+    // child window activates the next one while its members are already gone.
+    mdiArea_->disconnect(this);
+    // The wizard goes first, with its child window.
     if (wizard_ != nullptr) {
         if (QWidget* frame = wizard_->parentWidget()) {
             delete frame;
         } else {
             delete wizard_;
         }
+        wizard_ = nullptr;
     }
 }
 

@@ -1,10 +1,11 @@
-// Small helpers the wizard window's step panels share: text from the core's strings, naming a
-// control for a screen reader, holding the change handlers off, the busy pointer and a text
-// box that selects its text when it gains the focus.
+// Small helpers the wizard window's pages share: text from the core's strings, naming a control
+// for a screen reader, the busy pointer, a hook on one widget's events and a text box that
+// selects its text when it gains the focus.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
@@ -29,18 +30,19 @@ inline void Name(QWidget* widget, const QString& name, const QString& accessible
     widget->setAccessibleName(accessibleName);
 }
 
-// Holds the change handlers off while code sets controls; restores the previous state.
-class HoldHandlers {
-  public:
-    explicit HoldHandlers(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~HoldHandlers() { flag_ = previous_; }
-    HoldHandlers(const HoldHandlers&) = delete;
-    HoldHandlers& operator=(const HoldHandlers&) = delete;
+// A caption on one line.
+inline QLabel* NewLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(false);
+    return label;
+}
 
-  private:
-    bool& flag_;
-    bool previous_;
-};
+// Puts `text` into a box unless it shows it already, so that the cursor and selection stay.
+inline void SetLineText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) {
+        box->setText(text);
+    }
+}
 
 // The busy pointer for as long as it lives.
 class BusyPointer {

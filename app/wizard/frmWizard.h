@@ -1,47 +1,37 @@
-// The wizard window: twelve step panels above a strip of navigation buttons. The window shows
-// the state of the wizard's step logic (WizardFlow) and of the chart definition, and forwards
-// every click and key to them; it holds no rule of its own.
+// The wizard window: the step's picture, sentence and title above the page of the step, and the
+// navigation strip below ("Help", "Cancel", "< &Back", "&Next >", "&Finish"). The window shows
+// the state of the wizard's step logic (WizardFlow) and forwards every click and key to it; the
+// pages show the flow's panels. It holds no rule of its own.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include "wizard/WizardFlow.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QSlider;
-class QStackedLayout;
+class QScrollArea;
 class QStackedWidget;
-class QTableView;
 
 namespace plotvane {
 
-class AllignText;
-class DataGridModel;
-class PictureTile;
-class RowNumberBox;
-class Tessaro;
+class AccessKeys;
+class FilesPage;
+class FinishPage;
+class PreviewPage;
 class WizardHost;
+class WizardPage;
 class WorldView;
 struct ProgramContext;
 
@@ -49,19 +39,23 @@ class frmWizard : public QWidget {
     Q_OBJECT
 
   public:
-    // The fixed frame, 9165 x 6180 twips at 15 twips a pixel.
+    // The designed frame, 9165 x 6180 twips at 15 twips a pixel: the child window's size where
+    // the main window's area has room for it.
     static constexpr int kFrameWidth = 611;
     static constexpr int kFrameHeight = 412;
 
     // Shows the file dialog for a "Browse" button; answers the chosen path or "" when the user
     // cancelled. Tests put a scripted one in place of the platform's dialog.
     using FileDialog = std::function<QString(QWidget* parent, const BrowseRequest& request)>;
+    // A colour dialog shown with the current colour; answers the chosen colour or nothing when
+    // the user cancelled. Tests put a scripted one in place of the platform's dialog.
+    using ColorDialog = ColorChooser;
 
     frmWizard(ProgramContext& context, WizardHost& host, QWidget* parent = nullptr);
     ~frmWizard() override;
 
-    // Puts the window on the main window's area as a fixed child window, centred across it and
-    // 200 twips from its top. Returns the child window that holds it.
+    // Puts the window on the main window's area as a child window, centred across it and 200
+    // twips from its top, as large as the area holds. Returns the child window that holds it.
     QMdiSubWindow* PlaceOn(QMdiArea& area);
 
     // Begins a chart, new or from a definition file, and shows the wizard on step 0.
@@ -70,12 +64,16 @@ class frmWizard : public QWidget {
     // recorded for it, else where the chart session looks (DataFileOf).
     void InitWizardCmdLine(const QString& dataPath, const QString& definitionPath, bool isNew,
                            const QString& knownDataPath = {});
+    // The main window's step buttons (1, 5, 7, 10, 11): jumps to `step`, beginning the wizard
+    // from the active chart window when it is not running.
+    void ToolbarSetStep(int step);
 
     // Enters a step as the navigation buttons do; false when it refused.
     bool SetStep(int step, StepDirection direction);
     int CurStep() const { return flow_.CurStep(); }
-    bool ManualSetFlag() const { return manualSetFlag_; }
-    void SetManualSetFlag(bool on) { manualSetFlag_ = on; }
+    // True while code holds the change handlers of every page off.
+    bool ManualSetFlag() const { return !held_.empty(); }
+    void SetManualSetFlag(bool on);
     bool ExitDirectlyOnCancel() const { return flow_.ExitDirectlyOnCancel(); }
     void SetExitDirectlyOnCancel(bool on) { flow_.SetExitDirectlyOnCancel(on); }
 
@@ -97,6 +95,12 @@ class frmWizard : public QWidget {
     QString HelpPage() const;
 
     void SetFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
+    void SetColorDialog(ColorDialog dialog) { colorDialog_ = std::move(dialog); }
+
+    // The preview viewer of step 10 and the reason shown instead of it when the preview
+    // failed ("" while the viewer shows the world).
+    WorldView* PreviewView() const;
+    QString PreviewFailure() const;
 
     WizardFlow& Flow() { return flow_; }
 
@@ -107,243 +111,57 @@ class frmWizard : public QWidget {
     void wizardClosed();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The chart definition the panels show and edit.
-    ChartDefinition& Chart() { return flow_.Session().Definition(); }
-
-    // Centred across the main window's area, 200 twips from its top.
-    void Place();
-
-    // Building the window.
-    void BuildPanels();
-    QWidget* BuildIntroduction();
-    QWidget* BuildDataParsing();
-    QWidget* BuildFixedLength();
-    QWidget* BuildTokenSelection();
-    QWidget* BuildDataPreview();
-    QWidget* BuildChartSelection();
-    QWidget* BuildChartOptionSelection();
-    QWidget* BuildLaterStep(int step);
-    QWidget* NewPanel(int step, QWidget*& content);
-    // A step's panel, its content and a `Layout` over the content, flush with its edges but
-    // for `top` pixels above.
-    template <class Layout>
-    struct Panel {
-        QWidget* panel = nullptr;
-        QWidget* content = nullptr;
-        Layout* layout = nullptr;
-    };
-    template <class Layout>
-    Panel<Layout> NewPanel(int step, int top = 0) {
-        Panel<Layout> made;
-        made.panel = NewPanel(step, made.content);
-        made.layout = new Layout(made.content);
-        made.layout->setContentsMargins(0, top, 0, 0);
-        return made;
-    }
-    // A file name box of steps 0 and 11: the folder above, the name and "Browse".
-    struct FileBox {
-        QGroupBox* frame = nullptr;
-        QLabel* folder = nullptr;
-        QLineEdit* name = nullptr;
-        QPushButton* browse = nullptr;
-    };
-    // Makes name box `k` (0 data, 1 definition, 2 and 3 the files Finish writes) in `parent`.
-    FileBox NewFileBox(int k, const QString& caption, const QString& what, QWidget* parent);
-    // Shows the folder and the name the flow holds for name box `k`.
-    void ShowFileBox(int k);
+    QWidget* BuildHeader();
     QWidget* BuildNavigation();
+    void AddPage(WizardPage* page, std::initializer_list<int> steps);
+    QSize ContentSize() const;
+    void Fit(bool centre);
 
-    // Showing the model.
-    void ShowAll();
-    void ShowStepPanel();
-    void ShowIntroduction();
-    void ShowDataParsing();
-    void ShowRowBoxes();
-    void ShowColumnBreaks();
-    void ShowTokenSelection();
-    void ShowDataPreview();
-    void ShowChartTypes();
-    void ShowChartOptions();
+    // Marks the wizard as running and shows it (after the flow has begun the chart).
+    void ShowBegun();
+    // The current step: its title, picture, sentence, page and buttons.
+    void ShowStep();
     void ApplyFocus();
 
-    // Handlers.
     void OnBrowse(int k);
     void OnHelp();
     void OnCancel();
     void OnNext();
     void OnBack();
     void OnFinish();
-    void OnRowKey(int box, char32_t key, bool selected);
-    void OnRowStep(int box, int steps);
-    void OnRowLeft(int box);
-    void OnDelimiterChanged();
-    void OnOtherTicked(bool on);
-    void OnBreaksChanged();
-    void OnChartTypeClicked(int type);
-    void OnChartOptionClicked(int slot);
     void Unload();
-
-    // Access keys, F1 and Escape pressed anywhere in the wizard.
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool trigger);
-    QWidget* AccessKeyTarget(int key) const;
 
     ProgramContext& context_;
     WizardHost& host_;
     WizardFlow flow_;
-    bool manualSetFlag_ = false;
     bool active_ = false;
     FileDialog fileDialog_;
+    ColorDialog colorDialog_;
     QElapsedTimer pumpClock_;
     QPointer<QMdiSubWindow> subWindow_;
     QPointer<QMdiArea> area_;
+    std::vector<QSignalBlocker> held_;
+    AccessKeys* keys_ = nullptr;
 
-    QStackedWidget* panels_ = nullptr;
-    std::array<QWidget*, kStepCount> panel_{};
-    std::array<QLabel*, kStepCount> stepPicture_{};
-    std::array<QLabel*, kStepCount> stepSentence_{};
+    QWidget* header_ = nullptr;
+    QScrollArea* pageView_ = nullptr;
+    QWidget* navigation_ = nullptr;
+    QLabel* stepPicture_ = nullptr;
+    QLabel* stepSentence_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    std::array<WizardPage*, kStepCount> pageOf_{};
+    FilesPage* filesPage_ = nullptr;
+    PreviewPage* previewPage_ = nullptr;
+    FinishPage* finishPage_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdFinish_ = nullptr;
-
-    // Step 0.
-    QGroupBox* fraDefinition_ = nullptr;
-    QGroupBox* fraData_ = nullptr;
-    QWidget* dataFrameGap_ = nullptr;
-    // Name boxes 0 (data) and 1 (definition) here; 2 and 3, the files Finish writes, on step 11.
-    std::array<FileBox, 4> fileBox_{};
-
-    // Step 1.
-    QRadioButton* optDelimited_ = nullptr;
-    QRadioButton* optFixedWidth_ = nullptr;
-    std::array<RowNumberBox*, 3> rowBox_{};
-    QCheckBox* chkSplitData_ = nullptr;
-    Tessaro* txtFile_ = nullptr;
-
-    // Step 2.
-    AllignText* txtFixedWidth_ = nullptr;
-
-    // Step 3.
-    std::array<QCheckBox*, 5> chkDelimiter_{};
-    QLineEdit* txtOther_ = nullptr;
-    QCheckBox* chkConsecutive_ = nullptr;
-    QComboBox* cboQualifier_ = nullptr;
-    std::array<QTableView*, 2> grid_{};
-    std::array<DataGridModel*, 2> gridModel_{};
-
-    // Step 4.
-    QRadioButton* optColumns_ = nullptr;
-    QRadioButton* optRows_ = nullptr;
-
-    // Step 5.
-    std::array<PictureTile*, 10> typeTile_{};
-    QLabel* lblTypeDescription_ = nullptr;
-
-    // Step 6: five places on each band; each shows the option whose number it holds.
-    std::array<PictureTile*, 10> optionTile_{};
-    std::array<int, 10> optionOfTile_{};
-    std::array<QLabel*, 2> lblBand_{};
-    QLabel* lblOptionDescription_ = nullptr;
-
-    // ---- Steps 7 to 11: frmWizardAttributes.cpp (7-9) and frmWizardPreview.cpp (10, 11) ----
-  public:
-    // A colour dialog shown with the current colour; answers the chosen colour or nothing when
-    // the user cancelled. Tests put a scripted one in place of the platform's dialog.
-    using ColorDialog = ColorChooser;
-    void SetColorDialog(ColorDialog dialog) { colorDialog_ = std::move(dialog); }
-
-    // The main window's step buttons (1, 5, 7, 10, 11): jumps to `step`, beginning the wizard
-    // from the active chart window when it is not running.
-    void ToolbarSetStep(int step);
-
-    // The preview viewer of step 10 and the reason shown instead of it when the preview
-    // failed ("" while the viewer shows the world).
-    WorldView* PreviewView() const { return vrmlPreview_; }
-    QString PreviewFailure() const;
-
-  private:
-    QWidget* BuildSeriesAttributes();
-    QWidget* BuildMarkerAttributes();
-    QWidget* BuildChartAttributes();
-    QWidget* BuildPreview();
-    QWidget* BuildFinished();
-    QWidget* BuildAttributeStep(int step);
-    // One row of a colour: swatch, caption and "Select color".
-    QPushButton* AddColorRow(QGridLayout* grid, int row, const QString& caption,
-                             const QString& name, QFrame*& swatch);
-
-    void ShowAttributeSteps();
-    void ShowSeriesAttributes();
-    void ShowSeriesColors();
-    void PlaceSeriesSwatches();
-    void ShowMarkerAttributes();
-    void ShowSurfaceAttributes(int k);
-    void ShowChartAttributes();
-    void ShowThreshold();
-    void ShowFinished();
-    void ApplyLaterFocus();
-
-    // Step 10 entered: writes nothing itself, shows the preview world the flow wrote.
-    void LoadPreview(bool jumpEnded);
-    void OnPreviewLoaded(bool ok);
-    // Marks the wizard as running and shows it (after the flow has begun the chart).
-    void ShowBegun();
-
-    void OnSeriesClicked(int row);
-    void OnSeriesNameEdited(const QString& text);
-    void OnSeriesCheck(bool transparency, bool on);
-    void OnMarkerClicked(int row);
-    void OnSurfaceCheck(int k, bool transparency, bool on);
-    void OnThresholdMoved(int position);
-
-    ColorDialog colorDialog_;
-
-    // Step 7.
-    QListWidget* lstColumns_ = nullptr;
-    QWidget* swatchColumn_ = nullptr;
-    std::array<QFrame*, kSeriesSwatchCount> shpSeriesColor_{};
-    QLineEdit* txtSeriesName_ = nullptr;
-    QLabel* lblSeriesDescription_ = nullptr;
-    QPlainTextEdit* txtSeriesDescription_ = nullptr;
-    std::array<QCheckBox*, 2> chkSeriesValue_{};  // transparency, glow
-    std::array<QComboBox*, 2> cboSeriesValue_{};
-    QLabel* lblSeriesColor_ = nullptr;
-    QFrame* shpSeriesSample_ = nullptr;
-    QPushButton* cmdSeriesColor_ = nullptr;
-
-    // Step 8.
-    QListWidget* lstMarkers_ = nullptr;
-    QLineEdit* txtMarkerName_ = nullptr;
-    std::array<QGroupBox*, 2> fraSurface_{};
-    std::array<QFrame*, 2> shpSurfaceColor_{};
-    std::array<QCheckBox*, 4> chkSurfaceValue_{};  // 2k transparency, 2k + 1 glow
-    std::array<QComboBox*, 4> cboSurfaceValue_{};
-
-    // Step 9.
-    QLineEdit* txtTitle_ = nullptr;
-    std::array<QComboBox*, 3> cboDimension_{};
-    QComboBox* cboFont_ = nullptr;
-    std::array<QFrame*, kChartColorCount> shpChartColor_{};
-    std::array<QWidget*, 3> tankFarmGridRow_{};
-    QCheckBox* chkShowLegend_ = nullptr;
-    QGroupBox* fraGrid_ = nullptr;
-    std::array<QLineEdit*, 3> txtAxisHeader_{};
-    QCheckBox* chkVerticalGrid_ = nullptr;
-    QCheckBox* chkHorizontalGrid_ = nullptr;
-    QCheckBox* chkYThreshold_ = nullptr;
-    QLabel* lblThresholdValue_ = nullptr;
-    QSlider* sldThreshold_ = nullptr;
-    std::array<QLabel*, 2> lblThresholdBound_{};
-
-    // Step 10.
-    QStackedLayout* previewStack_ = nullptr;
-    WorldView* vrmlPreview_ = nullptr;
-    QLabel* lblPreviewFailure_ = nullptr;
 };
 
 }  // namespace plotvane

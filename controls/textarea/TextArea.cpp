@@ -121,12 +121,16 @@ int TextArea::AreaHeight() const {
     return std::max(0, ToTwips(owner_.height()) - kTextTop);
 }
 
+// The whole cells in view: the scroll bars stand over the area's right and bottom edges, so a
+// cell under a bar or cut by one is not in view, and a line that reaches it needs the bar.
 int TextArea::VisibleColumns() const {
-    return RoundedQuotient(AreaWidth(), kCellWidth);
+    const int width = InsideRect().width() - vbar_->sizeHint().width();
+    return std::max(0, width / kCellPixelWidth);
 }
 
 int TextArea::VisibleRows() const {
-    return RoundedQuotient(AreaHeight(), kCellHeight);
+    const int height = InsideRect().height() - hbar_->sizeHint().height();
+    return std::max(0, height / kCellPixelHeight);
 }
 
 int TextArea::FirstColumn() const {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,7 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 
@@ -61,6 +65,35 @@ constexpr const char* kRainfallPrn =
 // The x of the column-break control's tick after `column` characters (no scrolling).
 int BreakPixel(int column) {
     return 10 + 8 * (column - 1);
+}
+
+// Whether something is drawn in `cell` of a picture of a control.
+bool InkIn(const QImage& image, const QRect& cell) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The lowest pixel row of what is drawn dark in `area` (logical pixels) of a picture: for text
+// without descenders, its baseline.
+int InkBottom(const QImage& image, const QRect& logical) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area(logical.topLeft() * ratio, logical.size() * ratio);
+    int bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return bottom;
 }
 
 std::string ManyRows(int rows) {
@@ -138,6 +171,68 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QVERIFY(Nav(3)->isEnabled());
         QVERIFY(!Nav(4)->isEnabled());
         QVERIFY(!Find<QWidget>(QStringLiteral("txtOpenFile1"))->isVisible());
+    }
+
+    // The wizard fits the main window's area: the designed frame where there is room, smaller
+    // where there is not (at 200 % the area holds half as much), its page scrolling then so that
+    // every control can be brought into view, and the navigation strip always in view.
+    void fitsTheMainWindowsArea_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("designed");
+        QTest::newRow("room for the designed frame") << QSize(900, 650) << true;
+        QTest::newRow("a low area") << QSize(800, 380) << false;
+        QTest::newRow("a narrow, low area") << QSize(520, 320) << false;
+    }
+    void fitsTheMainWindowsArea() {
+        QFETCH(QSize, window);
+        QFETCH(bool, designed);
+        main->resize(window);
+        QTRY_COMPARE(main->size(), window);
+
+        QMdiSubWindow* frame = area->subWindowList().value(0);
+        const QRect room = area->viewport()->rect();
+        auto* view = Find<QScrollArea>(QStringLiteral("pageView"));
+        PickDataFile("sales.csv", kSalesCsv);
+        while (true) {
+            const QString where = QStringLiteral("step %1").arg(wizard->CurStep());
+            QVERIFY2(room.contains(frame->geometry()), qPrintable(where));
+            QCOMPARE(frame->size() == QSize(frmWizard::kFrameWidth, frmWizard::kFrameHeight),
+                     designed);
+            if (designed) {
+                QTRY_VERIFY2(!view->verticalScrollBar()->isVisible() &&
+                                 !view->horizontalScrollBar()->isVisible(),
+                             qPrintable(where));
+            }
+            for (int k = 0; k < 5; ++k) {
+                const QRect button(Nav(k)->mapTo(area->viewport(), QPoint()), Nav(k)->size());
+                QVERIFY2(room.contains(button) && frame->geometry().contains(button),
+                         qPrintable(where));
+            }
+            const QRect shown = view->viewport()->rect();
+            for (QWidget* control : view->widget()->findChildren<QWidget*>()) {
+                // A list or a grid taller than the view shows what it can and scrolls itself.
+                if (!control->isVisible() || (control->focusPolicy() & Qt::TabFocus) == 0 ||
+                    control->height() > shown.height() - 4 ||
+                    control->width() > shown.width() - 4) {
+                    continue;
+                }
+                const QPoint middle = control->mapTo(view->widget(), control->rect().center());
+                view->ensureVisible(middle.x(), middle.y(), control->width() / 2 + 1,
+                                    control->height() / 2 + 1);
+                const QRect at(control->mapTo(view->viewport(), QPoint()), control->size());
+                QVERIFY2(shown.contains(at),
+                         qPrintable(where + QLatin1Char(' ') + control->objectName()));
+            }
+            if (wizard->CurStep() == 9) {
+                break;
+            }
+            if (wizard->CurStep() == 5) {
+                Click(Find<PictureTile>(QStringLiteral("imgChartType1")));
+            }
+            const int before = wizard->CurStep();
+            Next();
+            QVERIFY(wizard->CurStep() > before);
+        }
     }
 
     // A chart begun from a definition file: both frames, the definition file first in the tab
@@ -312,6 +407,91 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         Back();
         QCOMPARE(wizard->CurStep(), 2);
         QCOMPARE(control->NumColumnDividers(), 2);
+    }
+
+    // Step 2a shows the file whole: the first line's last character and the last line are in
+    // view clear of the scroll bars, or the bar that reaches them can be used. Lines as wide and
+    // as many as the view holds, and a few either side of that.
+    void dataFileViewShowsEveryLineWhole() {
+        PickDataFile("probe.csv", kSalesCsv);
+        Next();
+        const QSize view = Find<Tessaro>(QStringLiteral("txtFile"))->size();
+        const int columns = view.width() / 8;
+        const int rows = (view.height() - 15) / 15;
+        for (int extra = -4; extra <= 1; ++extra) {
+            Click(Nav(1));  // Cancel: step 0 again
+            const int length = columns + extra;
+            const int lines = rows + extra;
+            std::string text = std::string(static_cast<std::size_t>(length - 1), '.') + "M\r\n";
+            for (int line = 2; line <= lines; ++line) {
+                text += "M.\r\n";
+            }
+            PickDataFile("wide.csv", text);
+            Next();
+            auto* control = Find<Tessaro>(QStringLiteral("txtFile"));
+            auto* across = control->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+            auto* down = control->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+            const QString which = QStringLiteral("%1 characters, %2 lines").arg(length).arg(lines);
+
+            // As far right as the bar goes: the first line's last character.
+            if (across->isEnabled()) {
+                across->setValue(across->maximum());
+            }
+            const int x = 2 + 8 * (length - 1 - across->value());
+            QVERIFY2(x + 8 <= down->x(), qPrintable(which));
+            QVERIFY2(InkIn(control->grab().toImage(), QRect(x, 15, 8, 15)), qPrintable(which));
+
+            // As far down as the bar goes: the last line.
+            across->setValue(0);
+            if (down->isEnabled()) {
+                down->setValue(down->maximum());
+            }
+            const int y = 15 + 15 * (lines - 1 - down->value());
+            QVERIFY2(y + 15 <= across->y(), qPrintable(which));
+            QVERIFY2(InkIn(control->grab().toImage(), QRect(2, y, 8, 15)), qPrintable(which));
+        }
+    }
+
+    // The preview grids show every number whole, and each row's heading level with its cells.
+    void previewGridsShowNumbersWholeAndLevel() {
+        PickDataFile("big.csv",
+                     "Site,Visitors,Share\r\nNorth,234081,0.5\r\nSouth,198000,0.25\r\n"
+                     "East,100001,1\r\n");
+        Next();
+        Spin(0, 1);
+        Next();
+        QCOMPARE(wizard->CurStep(), 3);
+        Next();
+        QCOMPARE(wizard->CurStep(), 4);
+        for (int k : {1, 0}) {
+            if (k == 0) {
+                Back();
+            }
+            auto* grid = Find<QTableView>(QStringLiteral("grdPreview%1").arg(k));
+            QAbstractItemModel* model = grid->model();
+            QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("234081.0"));
+            // A cell draws its text in its column less the grid line.
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex cell = model->index(row, column);
+                    QVERIFY2(grid->itemDelegate()->sizeHint(option, cell).width() <
+                                 grid->columnWidth(column),
+                             qPrintable(cell.data().toString()));
+                }
+            }
+            // The baselines of row 1's heading and of its first cell.
+            const QImage picture = grid->grab().toImage();
+            const QRect heading(grid->verticalHeader()->x() + 3,
+                                grid->viewport()->y() + grid->rowViewportPosition(0),
+                                grid->verticalHeader()->width() - 6, grid->rowHeight(0));
+            const QRect first = grid->visualRect(model->index(0, 0))
+                                    .translated(grid->viewport()->pos())
+                                    .adjusted(3, 0, -3, 0);
+            QVERIFY(InkBottom(picture, heading) > 0);
+            QCOMPARE(InkBottom(picture, heading), InkBottom(picture, first));
+        }
     }
 
     void refusalsStayOnTheirStepWithTheirMessage() {
@@ -575,8 +755,11 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QCOMPARE(menuKey.count(), 1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRow0"));
+        // The key goes to its control, and types nothing into the box it was pressed in.
+        const QString rowText = Find<QAbstractSpinBox>(QStringLiteral("txtRow0"))->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
         QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
+        QCOMPARE(Find<QAbstractSpinBox>(QStringLiteral("txtRow0"))->text(), rowText);
         QVERIFY(!Definition().import.Delimited());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
         QCOMPARE(wizard->CurStep(), 0);

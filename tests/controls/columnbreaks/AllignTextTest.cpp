@@ -40,6 +40,14 @@ QScrollBar* Bar(const AllignText& control, const char* name) {
     return control.findChild<QScrollBar*>(QLatin1String(name));
 }
 
+// The size of a control whose text area shows `columns` x `rows` whole cells beside its scroll
+// bars: 2 pixels of border, the cells, the bar and 2 pixels more; the text starts 15 pixels down.
+QSize SizeForCells(int columns, int rows) {
+    const AllignText probe;
+    return {2 + 8 * columns + Bar(probe, "VScroll1")->sizeHint().width() + 2,
+            15 + 15 * rows + Bar(probe, "HScroll1")->sizeHint().height() + 2};
+}
+
 }  // namespace
 
 class AllignTextTest : public QObject {
@@ -239,7 +247,7 @@ class AllignTextTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("horizontalMaximum");  // -1: the bar is disabled
         QTest::addColumn<int>("verticalMaximum");
-        // The control is 160 x 103 pixels: 20 visible columns and 6 visible rows.
+        // The control shows 20 columns and 6 rows beside its scroll bars.
         QTest::newRow("10 lines in 6 rows") << Lines(10, 3) << -1 << 6;
         QTest::newRow("30 characters in 20 columns") << Lines(1, 30) << 13 << -1;
         QTest::newRow("lines all fit") << Lines(5, 20) << -1 << -1;
@@ -254,7 +262,7 @@ class AllignTextTest : public QObject {
         QFETCH(QString, text);
         QFETCH(int, horizontalMaximum);
         QFETCH(int, verticalMaximum);
-        auto control = Make({160, 103}, text);
+        auto control = Make(SizeForCells(20, 6), text);
         QVERIFY(control);
         const auto check = [](QScrollBar* bar, int maximum) {
             QCOMPARE(bar->isEnabled(), maximum >= 0);
@@ -270,11 +278,11 @@ class AllignTextTest : public QObject {
     }
 
     void rangesFollowLaterResize() {
-        auto control = Make({420, 180}, Lines(10, 30));
+        auto control = Make(SizeForCells(30, 11), Lines(10, 30));
         QVERIFY(control);
         QVERIFY(!Bar(*control, "HScroll1")->isEnabled());
         QVERIFY(!Bar(*control, "VScroll1")->isEnabled());
-        control->resize(160, 103);
+        control->resize(SizeForCells(20, 6));
         QCOMPARE(Bar(*control, "HScroll1")->maximum(), 13);
         QCOMPARE(Bar(*control, "VScroll1")->maximum(), 6);
         QVERIFY(Bar(*control, "HScroll1")->isEnabled());

@@ -118,7 +118,10 @@ class TessaroTest : public QObject {
     }
 
     void scrolledRowsKeepTheirLinesColour() {
-        auto control = Make({300, 103}, 12);  // 6 visible rows
+        auto control = std::make_unique<Tessaro>();
+        const int barHeight =
+            control->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->sizeHint().height();
+        control = Make({300, 15 + 15 * 6 + barHeight + 2}, 12);  // 6 rows above the bar
         QVERIFY(control);
         QVERIFY(control->SetImportDelimiters(2, 3, 5));
         auto* bar = control->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
