@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -110,6 +112,13 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         emit list->activated(index);
     }
 
+    // The data file's whole path typed into the first step.
+    void TypeDataFile(const QString& path) {
+        auto* box = Find<QLineEdit>(QStringLiteral("txtOpenFile0"));
+        box->setFocus();
+        QTest::keyClicks(box, path);
+    }
+
     // From "Browse" on step 0 to the chart option step, with heading row 1.
     void BeginChart(const QString& data, int type, int option, bool split, bool rows) {
         dialogAnswer = data;
@@ -171,6 +180,10 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
     }
     // The same, answering its exit status and what it said on stderr.
     int RunCli(const QStringList& arguments, QString& err) {
+        return RunTool(QStringList{QStringLiteral("create")} + arguments, err);
+    }
+    // plotvane-cli with `arguments` (the command first).
+    int RunTool(const QStringList& arguments, QString& err) {
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString home = QString::fromStdString(temp.Folder()) + QStringLiteral("clihome");
@@ -178,8 +191,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(kEpoch));
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(PLOTVANE_CLI_PATH),
-                  QStringList{QStringLiteral("create")} + arguments);
+        cli.start(QStringLiteral(PLOTVANE_CLI_PATH), arguments);
         const bool finished = cli.waitForFinished(60000);
         err = QString::fromUtf8(cli.readAllStandardError());
         return finished ? cli.exitCode() : -1;
@@ -364,9 +376,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         QFile::remove(world);
         QFile::remove(definition);
 
-        auto* box = Find<QLineEdit>(QStringLiteral("txtOpenFile0"));
-        box->setFocus();
-        QTest::keyClicks(box, data);
+        TypeDataFile(data);
         while (wizard->CurStep() < kFinishStep) {
             const int before = wizard->CurStep();
             Next();
@@ -389,6 +399,85 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         Click(Nav(4));
         QCOMPARE(ReadAll(definition), cliDefinition);
         QCOMPARE(ReadAll(world), cliWorld);
+    }
+
+    // The series list follows the delimiters chosen on step 2b: no name of another reading stays
+    // behind, on the series step or in the definition.
+    void changingTheDelimiterRenamesTheSeries() {
+        const QString data = QString::fromStdString(
+            temp.Write("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n"));
+        TypeDataFile(data);
+        ToStep(3);
+        auto* comma = Find<QCheckBox>(QStringLiteral("chkDelimiter0"));
+        auto* series = Find<QListWidget>(QStringLiteral("lstColumns"));
+        const auto listed = [series] {
+            QStringList names;
+            for (int i = 0; i < series->count(); ++i) {
+                names << series->item(i)->text();
+            }
+            return names;
+        };
+        Click(comma);  // "1,5" is two fields now
+        ToStep(7);
+        QCOMPARE(listed(), (QStringList{"Q1", "Q2", "Column 3", "Column 4"}));
+        while (wizard->CurStep() > 3) {
+            Back();
+        }
+        Click(comma);
+        ToStep(7);
+        QCOMPARE(listed(), (QStringList{"Q1", "Q2"}));
+        ToStep(kFinishStep);
+        Click(Nav(4));
+        const QByteArray definition = ReadAll(QString::fromStdString(out) + "komma.vrd");
+        QVERIFY(definition.contains("INDEX=2\r\nNAME=Q2\r\n"));
+        QVERIFY(!definition.contains("INDEX=3\r\nNAME=Column"));
+    }
+
+    // A series left out with its check box on step 2c is gone from the world, its legend and the
+    // definition, and render draws the definition's world again byte for byte.
+    void aSeriesLeftOutIsGoneFromTheChart() {
+        const QString data = QString::fromStdString(
+            temp.Write("regions.csv",
+                       "Quarter,North,South,East\r\nQ1,120,95,140\r\nQ2,135,102,150\r\n"
+                       "Q3,150,98,162\r\n"));
+        TypeDataFile(data);
+        ToStep(4);
+        auto* grid = Find<QTableView>(QStringLiteral("grdPreview1"));
+        QHeaderView* headings = grid->horizontalHeader();
+        QCOMPARE(headings->model()->headerData(1, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::Checked));
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                          QPoint(headings->sectionViewportPosition(1) + 8, headings->height() / 2));
+        QCOMPARE(headings->model()->headerData(1, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
+        // The series stays in view, to be ticked again.
+        QCOMPARE(grid->model()->columnCount(), 3);
+        // Space in a column of the grid does the same.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(wizard->Flow().Session().SeriesCount(), 1);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(wizard->Flow().Session().SeriesCount(), 2);
+
+        ToStep(kFinishStep);
+        Click(Nav(4));
+        const QString world = QString::fromStdString(out) + QStringLiteral("regions.wrl");
+        const QString definition = QString::fromStdString(out) + QStringLiteral("regions.vrd");
+        const QByteArray written = ReadAll(world);
+        QVERIFY(written.contains("\"North\""));
+        QVERIFY(written.contains("\"East\""));
+        QVERIFY(!written.contains("South"));
+        const QByteArray vrd = ReadAll(definition);
+        QVERIFY(vrd.contains("\r\nSERIES=1,3\r\n"));
+        QVERIFY(!vrd.contains("NAME=South"));
+        const QString rendered =
+            QString::fromStdString(temp.Folder()) + QStringLiteral("again.wrl");
+        QString err;
+        QCOMPARE(
+            RunTool({QStringLiteral("render"), definition, QStringLiteral("-o"), rendered}, err),
+            0);
+        QCOMPARE(ReadAll(rendered), written);
     }
 
     // The editors of step 7 follow the chart type's table; the swatches sit beside the rows

@@ -264,6 +264,36 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         }
         QCOMPARE(order, (QStringList{"txtOpenFile1", "cmdOpenFile1", "txtOpenFile0", "cmdOpenFile0",
                                      "cmdNav0"}));
+
+        // A definition file typed in, whole, brings its data file along as well.
+        wizard->InitWizard(false);
+        definitionName->setFocus();
+        QTest::keyClicks(definitionName, QString::fromStdString(vrd));
+        QTest::keyClick(definitionName, Qt::Key_Tab);
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile0"))->text(),
+                 QStringLiteral("sales.csv"));
+    }
+
+    // Step 2a says in one line what was found in the picked file. "Headings name every column"
+    // is ticked for a heading with no name for the row names; cleared, the heading's first name
+    // heads the row names.
+    void stepTwoSaysWhatWasFound() {
+        PickDataFile("grid.csv", "Latitude,Longitude,Temp\r\n59.9,10.7,5.5\r\n40.4,-3.7,15.0\r\n");
+        Next();
+        auto* found = Find<QLabel>(QStringLiteral("lblFound"));
+        QVERIFY(found->isVisible());
+        QVERIFY(found->wordWrap());
+        QCOMPARE(found->text(), QStringLiteral("Found in the file: comma delimiter, heading row 1 "
+                                               "naming every column, data from row 2"));
+        auto* everyColumn = Find<QCheckBox>(QStringLiteral("chkHeadingsNameEveryColumn"));
+        QVERIFY(everyColumn->isChecked());
+        Next();
+        QCOMPARE(GridHeading(0, 0), QStringLiteral("Latitude"));
+        Back();
+        Click(everyColumn);
+        Next();
+        QCOMPARE(GridHeading(0, 0), QStringLiteral("Longitude"));
+        QCOMPARE(GridHeading(0, 2), QStringLiteral("Column 3"));
     }
 
     // "&Other:" opens its one-character box; a character typed there splits the preview.
@@ -458,7 +488,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
                      "Site,Visitors,Share\r\nNorth,234081,0.5\r\nSouth,198000,0.25\r\n"
                      "East,100001,1\r\n");
         Next();
-        Spin(0, 1);
         Next();
         QCOMPARE(wizard->CurStep(), 3);
         Next();
