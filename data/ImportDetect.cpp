@@ -344,22 +344,16 @@ Verdict Judge(const std::vector<std::string>& lines, const Candidate& candidate)
 
 // ---- Fixed-width columns ----
 
-// The characters of a UTF-8 line, each as its bytes.
-std::vector<std::string_view> CharactersOf(std::string_view line) {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t next = i + 1;
-        while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) {
-            ++next;
+// Where each character of a UTF-8 line starts, and the line's end.
+std::vector<std::size_t> CharacterStarts(std::string_view line) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
         }
-        characters.push_back(line.substr(i, next - i));
-        i = next;
     }
-    return characters;
-}
-
-bool IsBlankCharacter(std::string_view c) {
-    return c == " " || c == "\t";
+    starts.push_back(line.size());
+    return starts;
 }
 
 struct Span {
@@ -369,21 +363,26 @@ struct Span {
 
 struct FixedLine {
     int number = 0;
-    std::vector<std::string_view> characters;
-    std::vector<Span> words;  // runs of characters that are not blank
-    std::string text;         // the line the characters point into
+    std::string text;
+    std::vector<std::size_t> starts;  // of each character in `text`, then its end
+    std::vector<Span> words;          // runs of characters that are not blank
 
+    int Length() const { return static_cast<int>(starts.size()) - 1; }
     bool Filled(int position) const {
-        return position >= 1 && position <= static_cast<int>(characters.size()) &&
-               !IsBlankCharacter(characters[static_cast<std::size_t>(position - 1)]);
+        if (position < 1 || position > Length()) {
+            return false;
+        }
+        const char c = text[starts[static_cast<std::size_t>(position - 1)]];
+        return c != ' ' && c != '\t';
     }
     std::string Text(Span span) const {
-        std::string part;
-        for (int p = std::max(span.first, 1);
-             p <= std::min(span.last, static_cast<int>(characters.size())); ++p) {
-            part += characters[static_cast<std::size_t>(p - 1)];
+        const int first = std::max(span.first, 1);
+        const int last = std::min(span.last, Length());
+        if (first > last) {
+            return {};
         }
-        return part;
+        const std::size_t from = starts[static_cast<std::size_t>(first - 1)];
+        return text.substr(from, starts[static_cast<std::size_t>(last)] - from);
     }
 };
 
@@ -391,8 +390,8 @@ FixedLine ReadFixedLine(int number, std::string text) {
     FixedLine line;
     line.number = number;
     line.text = std::move(text);
-    line.characters = CharactersOf(line.text);
-    for (int p = 1; p <= static_cast<int>(line.characters.size()); ++p) {
+    line.starts = CharacterStarts(line.text);
+    for (int p = 1; p <= line.Length(); ++p) {
         if (line.Filled(p) && !line.Filled(p - 1)) {
             line.words.push_back({p, p});
         }
@@ -435,7 +434,7 @@ ImportGuess DetectFixedWidth(const std::vector<std::string>& lines, bool decimal
     // The columns: runs of positions where some data line has a character.
     int width = 0;
     for (auto it = first; it != reads.end(); ++it) {
-        width = std::max(width, static_cast<int>(it->characters.size()));
+        width = std::max(width, it->Length());
     }
     std::vector<Span> columns;
     for (int p = 1; p <= width; ++p) {
