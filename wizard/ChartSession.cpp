@@ -208,11 +208,18 @@ void ChartSession::ChooseSeries(ProgramContext& program, std::optional<std::vect
 }
 
 void ChartSession::TurnOrientation(ProgramContext& program, int orientation) {
+    if (orientation != 0 && orientation != 1) {
+        return;
+    }
     const std::vector<std::string> seriesBefore = fileSeriesNames_;
     const std::vector<std::string> pointsBefore = filePointNames_;
+    // The series chosen in the other orientation come back when the user turns back.
+    choiceIn_[static_cast<std::size_t>(definition_.orientation == 1)] = {definition_.chosenSeries,
+                                                                         choosesSeriesItself_};
     definition_.orientation = orientation;
-    choosesSeriesItself_ = true;
-    definition_.chosenSeries.reset();
+    const SeriesChoice& before = choiceIn_[static_cast<std::size_t>(orientation == 1)];
+    choosesSeriesItself_ = before.itself;
+    definition_.chosenSeries = before.chosen;
     TakeChosenSeries(program.prompt);
     if (definition_.SeriesEntryCount() > 0) {
         // The row labels of one orientation name the series of the other: they start anew.

@@ -7,6 +7,7 @@
 // they are follows the definition's orientation.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,9 +84,9 @@ class ChartSession {
     // `chosen` (none: all of them); the chart's data follows at once.
     void ShowSeries(ProgramContext& program, int n, bool on);
     void ChooseSeries(ProgramContext& program, std::optional<std::vector<int>> chosen);
-    // Series in columns (1) or rows (0): the series are chosen anew for the other orientation
-    // (as a new chart chooses them), and series entries named after the series of the other
-    // orientation follow the turn.
+    // Series in columns (1) or rows (0): the series are those last chosen in that orientation,
+    // or chosen anew as a new chart chooses them, and series entries named after the series of
+    // the other orientation follow the turn.
     void TurnOrientation(ProgramContext& program, int orientation);
     // The chosen series as the definition file records them: none when every series of the
     // file's table is shown, else those of its series that are.
@@ -134,6 +135,12 @@ class ChartSession {
     bool isNew_ = true;
     bool seriesSynchronised_ = false;
     bool choosesSeriesItself_ = true;
+    // The series chosen in each orientation (0 rows, 1 columns) when it was turned away from.
+    struct SeriesChoice {
+        std::optional<std::vector<int>> chosen;
+        bool itself = true;
+    };
+    std::array<SeriesChoice, 2> choiceIn_;
     // The names the data had when it was last taken from the file's table.
     std::vector<std::string> fileSeriesNames_;
     std::vector<std::string> filePointNames_;

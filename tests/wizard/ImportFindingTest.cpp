@@ -138,12 +138,14 @@ TEST_F(ImportFindingTest, SeriesTheUserChooses) {
     session.ShowSeries(program, 2, true);
     EXPECT_EQ(d.chosenSeries, std::nullopt) << "nothing left out";
 
-    // Series in rows are chosen anew: every row.
+    // Series in rows are chosen anew: every row; turning back brings back the columns chosen.
     session.ShowSeries(program, 1, false);
     session.TurnOrientation(program, 0);
     EXPECT_EQ(session.SeriesCount(), 2);
     EXPECT_EQ(d.chosenSeries, std::nullopt);
     EXPECT_EQ(d.markers, (std::vector<std::string>{"Open", "Close", "Market", "Volume"}));
+    session.TurnOrientation(program, 1);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Close", "Market", "Volume"}));
 }
 
 TEST_F(ImportFindingTest, NoChartOfNothing) {
