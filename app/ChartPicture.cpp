@@ -12,6 +12,7 @@
 namespace plotvane {
 
 QImage DrawView(WorldView& view, QSize size) {
+    view.WaitUntilLoaded();
     // The picture is drawn in a context of its own; the view's must not stay current meanwhile.
     if (QOpenGLContext* current = QOpenGLContext::currentContext()) {
         current->doneCurrent();

@@ -1,5 +1,6 @@
 #include "app/ChartWindowGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plotvane::chartgeometry {
@@ -17,13 +18,21 @@ constexpr int kPanelRightGap = 120;
 
 }  // namespace
 
-Rect ChartWindowFrame(int position, int mainWidth, int mainHeight) {
+Rect ChartWindowFrame(int position, int mainWidth, int mainHeight, int workWidth, int workHeight) {
     const int wide = Round(0.95 * mainWidth);
+    // A window cut down to the workspace leaves room for two steps of the cascade, so that three
+    // windows still show their captions, unless that would halve it.
+    const auto fit = [](int size, int work) {
+        return std::min(size, std::max({work - 2 * kCascadeStep, work / 2, 0}));
+    };
     Rect frame;
-    frame.width = wide > kWidenFrom ? wide : kDesignedWidth;
-    frame.height = Round(0.8 * mainHeight);
-    frame.left = (position - 1) * kCascadeStep;
-    frame.top = (position - 1) * kCascadeStep;
+    frame.width = fit(wide > kWidenFrom ? wide : kDesignedWidth, workWidth);
+    frame.height = fit(Round(0.8 * mainHeight), workHeight);
+    // How many steps of the cascade fit below and right of the first window.
+    const int steps = std::min(workWidth - frame.width, workHeight - frame.height) / kCascadeStep;
+    const int step = (position - 1) % (std::max(steps, 0) + 1);
+    frame.left = step * kCascadeStep;
+    frame.top = step * kCascadeStep;
     return frame;
 }
 

@@ -31,8 +31,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The frame of the chart window at `position` (from 1) on a main window of this size.
-Rect ChartWindowFrame(int position, int mainWidth, int mainHeight);
+// The frame of the chart window at `position` (from 1) on a main window of this size, whose
+// workspace (where the chart windows go) is `workWidth` by `workHeight`. The window's size
+// follows the main window's, but stays two cascade steps short of the workspace's (or half of
+// it, for a tiny one); each further window cascades one step lower and further right, and the
+// cascade starts again at the top left corner before a window would reach past the workspace.
+Rect ChartWindowFrame(int position, int mainWidth, int mainHeight, int workWidth, int workHeight);
 
 // The legend panel's left edge after ">>" and "<<", and after a drag to `left`; `formWidth` is
 // the chart window's width.

@@ -39,6 +39,7 @@ QRect PxRect(const cg::Rect& r) {
 
 constexpr int kSeriesListWidth = 2100;  // twips
 constexpr int kIconSize = 28;           // logical pixels
+constexpr int kSmallestIconSize = 18;
 
 const QColor kSplitterColour(172, 236, 179);
 
@@ -53,6 +54,21 @@ frmDocument::frmDocument(ProgOptions& options, QWidget* parent)
     viewer_->setAccessibleDescription(
         tr("The chart. Drag to turn it, Shift+drag or the middle button to move it, the wheel "
            "to zoom; drag a series to slide it."));
+    // A large world is read on a worker thread: the window keeps answering, under the busy
+    // pointer, and a series picked meanwhile is shown once the world is there.
+    viewer_->SetLoadInBackground(true);
+    connect(viewer_, &WorldView::LoadingChanged, this, [this](bool loading) {
+        if (loading) {
+            setCursor(Qt::BusyCursor);
+        } else {
+            unsetCursor();
+        }
+    });
+    connect(viewer_, &WorldView::WorldLoaded, this, [this] {
+        if (comboSeries_->currentIndex() >= 0) {
+            SeriesPicked(comboSeries_->currentIndex());
+        }
+    });
     CreateToolBar();
     CreateLegendPanel();
     resize(Px(cg::kDesignedWidth), Px(cg::kDesignedHeight));
@@ -107,6 +123,18 @@ void frmDocument::CreateToolBar() {
             widget->setFocusPolicy(Qt::TabFocus);
         }
         ++number;
+    }
+    // After the predefined views, the one every viewer has: the whole world, seen from where the
+    // camera looks now.
+    QAction* whole =
+        toolbar_->addAction(QIcon(QStringLiteral(":/icons/viewall.png")), tr("Show whole chart"));
+    whole->setObjectName(QStringLiteral("VIEWALL"));
+    whole->setToolTip(tr("Show the whole chart, seen from the same direction (Home)"));
+    connect(whole, &QAction::triggered, this, [this] { viewer_->ShowWholeWorld(); });
+    if (auto* widget = toolbar_->widgetForAction(whole)) {
+        widget->setAccessibleName(tr("Show whole chart"));
+        widget->setAccessibleDescription(whole->toolTip());
+        widget->setFocusPolicy(Qt::TabFocus);
     }
     toolbar_->addSeparator();
     QAction* close = toolbar_->addAction(QIcon(QStringLiteral(":/icons/close.png")), tr("Close"));
@@ -323,8 +351,16 @@ void frmDocument::LayOutWindow() {
     const int arrowWidthTwips = Twips(cmdSlideLeft_->width());
     const cg::Layout layout = cg::LayOut(form.width(), form.height(), Twips(toolbarHeight),
                                          legendWidth_, kSeriesListWidth, arrowWidthTwips);
-    // The buttons end where the series selector begins.
-    toolbar_->setGeometry(0, 0, std::max(0, Px(layout.seriesListLeft) - 4), toolbarHeight);
+    // The buttons end where the series selector begins; where they do not all fit, their
+    // pictures get smaller before any button has to go into the tool bar's overflow menu.
+    const int toolbarWidth = std::max(0, Px(layout.seriesListLeft) - 4);
+    for (int icon = kIconSize; icon >= kSmallestIconSize; icon -= 2) {
+        toolbar_->setIconSize(QSize(icon, icon));
+        if (toolbar_->sizeHint().width() <= toolbarWidth) {
+            break;
+        }
+    }
+    toolbar_->setGeometry(0, 0, toolbarWidth, toolbarHeight);
 
     viewer_->setGeometry(PxRect(layout.viewer).intersected(rect()));
 

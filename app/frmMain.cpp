@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -26,6 +28,7 @@
 #include "app/DataFiles.h"
 #include "app/HelpWindow.h"
 #include "app/PrintCommands.h"
+#include "app/WindowPlacement.h"
 #include "app/frmAbout.h"
 #include "app/frmDocument.h"
 #include "app/frmOptions.h"
@@ -49,10 +52,28 @@ namespace {
 
 constexpr int kDesignedWidth = 11130;  // twips
 constexpr int kDesignedHeight = 8295;
+constexpr int kWizardTop = 200;       // the wizard's distance from the workspace's top
 constexpr int kClockInterval = 5000;  // ms
 
 int Px(int twips) {
     return static_cast<int>(std::lround(twips / double(cg::kTwipsPerPixel)));
+}
+
+// "&Close" closes the active child window with the key every multiple-document program closes
+// one with, on every desktop.
+const QKeySequence kCloseKey(Qt::CTRL | Qt::Key_F4);
+
+// A child window's own close entry leaves that key to "&Close" (two holders of a key would both
+// go deaf to it).
+void LeaveTheCloseKeyToTheMenu(QMdiSubWindow& sub) {
+    if (QMenu* menu = sub.systemMenu()) {
+        for (QAction* entry : menu->actions()) {
+            QList<QKeySequence> keys = entry->shortcuts();
+            if (keys.removeAll(kCloseKey) > 0) {
+                entry->setShortcuts(keys);
+            }
+        }
+    }
 }
 
 QString Escaped(QString text) {
@@ -82,10 +103,92 @@ frmMain::frmMain(ProgramContext& context, QWidget* parent)
     LoadRecentFiles();
     UpdateChartCommands();
 
-    resize(Px(kDesignedWidth), Px(kDesignedHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(placement::ReadMainWindowPlace(context_.settings));
+}
+
+QSize frmMain::FirstStartSize() {
+    // Room for a chart window of its designed size and one step of their cascade, and for the
+    // wizard's child window (its designed frame, or what its pages need where that is more) below
+    // its distance from the workspace's top.
+    QSize wizard(frmWizard::kFrameWidth, frmWizard::kFrameHeight);
+    if (wizard_ != nullptr && wizard_->parentWidget() != nullptr) {
+        const QSize decoration = wizard_->parentWidget()->size() - wizard_->size();
+        wizard = wizard.expandedTo(wizard_->minimumSizeHint() + decoration);
     }
+    const int room = Px(cg::kCascadeStep) + 2 * mdiArea_->frameWidth();
+    const int bars = menuBar()->sizeHint().height() + tbToolBar_->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    const int width =
+        std::max({Px(kDesignedWidth), Px(cg::kDesignedWidth) + room, wizard.width() + room});
+    const int height =
+        std::max(Px(kDesignedHeight), bars + Px(kWizardTop) + wizard.height() + room);
+    return {width, height};
+}
+
+QMargins frmMain::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void frmMain::PlaceOnScreen(const std::optional<placement::Remembered>& remembered) {
+    std::vector<placement::Rect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const auto add = [&screens](const QScreen* screen) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    };
+    if (primary != nullptr) {
+        add(primary);
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            add(screen);
+        }
+    }
+    const QMargins margins = FrameMargins();
+    const QSize first = FirstStartSize().grownBy(margins);
+    std::optional<placement::Rect> kept;
+    if (remembered) {
+        kept = remembered->frame;
+    }
+    const placement::Rect frame =
+        placement::MainWindowFrame(kept, {first.width(), first.height()}, screens);
+    placedFrame_ = QRect(frame.left, frame.top, frame.width, frame.height);
+    resize(QSize(frame.width, frame.height).shrunkBy(margins));
+    move(frame.left, frame.top);
+    if (remembered && remembered->maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedWithFrame_) {
+        placedWithFrame_ = true;
+        // Once the desktop has framed the window (title bar and borders), the frame goes where
+        // the window was placed.
+        QTimer::singleShot(0, this, [this] {
+            if (!FrameMargins().isNull() && !isMaximized() && !isFullScreen() &&
+                frameGeometry() != placedFrame_) {
+                PlaceOnScreen(placement::Remembered{{placedFrame_.x(), placedFrame_.y(),
+                                                     placedFrame_.width(), placedFrame_.height()},
+                                                    false});
+            }
+        });
+    }
+}
+
+void frmMain::SavePlace() {
+    if (!isVisible()) {
+        return;
+    }
+    const QMargins margins = FrameMargins();
+    const QRect frame =
+        isMaximized() || isFullScreen() ? normalGeometry().marginsAdded(margins) : frameGeometry();
+    placement::WriteMainWindowPlace(
+        context_.settings, {{frame.x(), frame.y(), frame.width(), frame.height()}, isMaximized()});
 }
 
 frmMain::~frmMain() {
@@ -155,7 +258,7 @@ void frmMain::CreateActions() {
                 QIcon(frmWizard::StepPicture(0, false))});
     AddCommand({fileMenu_, "mnuOpenWRL", tr("Display &Existing Chart"), QKeySequence(tr("Ctrl+E")),
                 [this] { OpenWRLFile(); }, "OpenWRL", "Display Existing Chart", openWorld, true});
-    closeAction_ = AddCommand({fileMenu_, "mnuClose", tr("&Close"), {}, [this] {
+    closeAction_ = AddCommand({fileMenu_, "mnuClose", tr("&Close"), kCloseKey, [this] {
                                    if (QMdiSubWindow* active = mdiArea_->activeSubWindow()) {
                                        active->close();
                                    }
@@ -344,13 +447,19 @@ void frmMain::AddNewView(const std::string& worldPath, const std::string& dataPa
             }
         }
     }
+    LeaveTheCloseKeyToTheMenu(*sub);
     views_.push_back(view);
     const int position = ViewCount();
     connect(view, &frmDocument::Closing, this, [this](int tag) { RemoveView(tag); });
     mdiArea_->addSubWindow(sub);
 
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->activate();  // the workspace's size also before the window first shows
+    }
+    const QSize work = mdiArea_->contentsRect().size();
     const cg::Rect frame =
-        cg::ChartWindowFrame(position, width() * cg::kTwipsPerPixel, height() * cg::kTwipsPerPixel);
+        cg::ChartWindowFrame(position, width() * cg::kTwipsPerPixel, height() * cg::kTwipsPerPixel,
+                             work.width() * cg::kTwipsPerPixel, work.height() * cg::kTwipsPerPixel);
     sub->setFixedSize(Px(frame.width), Px(frame.height));
     sub->move(Px(frame.left), Px(frame.top));
     sub->show();
@@ -376,11 +485,33 @@ void frmMain::RemoveView(int position) {
     if (position < 1 || position > ViewCount()) {
         return;
     }
+    QMdiSubWindow* leaving = SubWindowOf(views_[static_cast<std::size_t>(position - 1)]);
     views_.erase(views_.begin() + (position - 1));
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i]->SetTag(static_cast<int>(i) + 1);
     }
+    ActivateNextWindow(leaving);
     UpdateChartCommands();
+}
+
+void frmMain::ActivateNextWindow(QMdiSubWindow* leaving) {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (active != nullptr && active != leaving && !active->isHidden()) {
+        return;
+    }
+    // The window the user had active most recently, of those still shown.
+    const QList<QMdiSubWindow*> order = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        if (sub == leaving || sub->isHidden()) {
+            continue;
+        }
+        mdiArea_->setActiveSubWindow(sub);
+        // The keyboard goes with it, so that its shortcuts (Ctrl+F4) work without a click.
+        QWidget* focus = sub->focusWidget();
+        (focus != nullptr ? focus : sub->widget())->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 std::string frmMain::GetActiveViewVRDName() const {
@@ -414,6 +545,9 @@ void frmMain::WizardActiveChanged(bool active) {
         DisableAllViews();
     } else {
         EnableAllViews();
+        if (wizard_ != nullptr) {
+            ActivateNextWindow(qobject_cast<QMdiSubWindow*>(wizard_->parentWidget()));
+        }
     }
     UpdateChartCommands();
 }
@@ -423,7 +557,9 @@ void frmMain::WizardActiveChanged(bool active) {
 frmWizard& frmMain::Wizard() {
     if (wizard_ == nullptr) {
         wizard_ = new frmWizard(context_, *this);
-        wizard_->PlaceOn(*mdiArea_);
+        if (QMdiSubWindow* sub = wizard_->PlaceOn(*mdiArea_)) {
+            LeaveTheCloseKeyToTheMenu(*sub);
+        }
         connect(wizard_, &frmWizard::helpRequested, this, &frmMain::ShowHelpPage);
     }
     return *wizard_;
@@ -472,11 +608,15 @@ void frmMain::FillWindowMenu() {
     cascade->setObjectName(QStringLiteral("mnuCascade"));
     connect(cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
-    if (!windows.isEmpty()) {
+    if (std::any_of(windows.begin(), windows.end(),
+                    [](const QMdiSubWindow* sub) { return !sub->isHidden(); })) {
         windowMenu_->addSeparator();
     }
     int number = 1;
     for (QMdiSubWindow* sub : windows) {
+        if (sub->isHidden()) {
+            continue;  // the wizard between charts: nothing to bring forward
+        }
         const QString text =
             number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(Escaped(sub->windowTitle()))
                         : Escaped(sub->windowTitle());
@@ -543,6 +683,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     recent_.Save();
+    SavePlace();
     event->accept();
 }
 

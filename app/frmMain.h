@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/RecentFiles.h"
+#include "app/WindowPlacement.h"
 #include "app/wizard/WizardHost.h"
 
 class QAction;
@@ -91,6 +93,7 @@ class frmMain : public QMainWindow, public WizardHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // One menu entry, and optionally its tool bar button.
@@ -107,6 +110,15 @@ class frmMain : public QMainWindow, public WizardHost {
     };
     QAction* AddCommand(const Command& command);
 
+    // Where the window opens: the place remembered from the last run, or at a first start a
+    // size that holds a chart window and the wizard, inside a screen's free area.
+    void PlaceOnScreen(const std::optional<placement::Remembered>& remembered);
+    QSize FirstStartSize();
+    // The desktop's frame round the window (title bar and borders); none before it shows.
+    QMargins FrameMargins() const;
+    // Keeps the window's size and place for the next run.
+    void SavePlace();
+
     void CreateMenus();
     void CreateActions();
     void CreateStatusBar();
@@ -118,6 +130,9 @@ class frmMain : public QMainWindow, public WizardHost {
     void AddRecentFile(const std::string& dataPath, const std::string& definitionPath);
     void FillWindowMenu();
     frmDocument* ActiveView() const;
+    // When the active window goes (`leaving`) or none is active, the one active before it that
+    // still shows becomes active, with the keyboard focus.
+    void ActivateNextWindow(QMdiSubWindow* leaving);
     QMdiSubWindow* SubWindowOf(frmDocument* view) const;
     void ShowAbout();
     // "P&references...": the Preferences window; what OK changes is used from then on.
@@ -130,6 +145,8 @@ class frmMain : public QMainWindow, public WizardHost {
     CommandLineHandler commandLineHandler_;
     std::vector<frmDocument*> views_;
     bool wizardActive_ = false;
+    bool placedWithFrame_ = false;
+    QRect placedFrame_;  // where PlaceOnScreen put the frame
     frmWizard* wizard_ = nullptr;
     PrintCommands* printing_ = nullptr;
     frmSelDir* folderPicker_ = nullptr;  // made on first use; keeps its last folder

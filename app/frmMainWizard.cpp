@@ -36,14 +36,12 @@ void frmMain::CreateStepButtons() {
     // view (the wizard's preview) is made anew by the platform, which flickers and loses the focus.
     Wizard();
 
-    // The hidden wizard is never the active child: when the active chart window closes, the
-    // last chart window opened takes its place.
+    // The hidden wizard is never the active child: when the active window goes, the one active
+    // before it takes its place.
     activationFix_.connection =
         connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
-            const bool wizardHidden =
-                active != nullptr && active->widget() == wizard_ && active->isHidden();
-            if ((active == nullptr || wizardHidden) && !views_.empty()) {
-                mdiArea_->setActiveSubWindow(SubWindowOf(views_.back()));
+            if (active == nullptr || active->isHidden()) {
+                ActivateNextWindow(active);
             }
         });
 

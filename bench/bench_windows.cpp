@@ -1,4 +1,5 @@
 // The chart window's speed: opening a surface world (from AddNewView to the first frame drawn),
+// the longest time its thread does not get to its events while View > Refresh reads it again,
 // the frame time while the user orbits it at 1024 x 768, printing it to a PDF file and saving a
 // picture of it, and `plotvane-cli snapshot` of the same worlds for comparison. Needs an X
 // server: make bench runs it under xvfb-run.
@@ -15,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -106,6 +109,17 @@ bool WaitForFrame(WorldView& view) {
     return drawn.wait(60000);
 }
 
+// The world read (on the worker thread) and then drawn.
+bool WaitForWorld(WorldView& view) {
+    if (view.IsLoading()) {
+        QSignalSpy loaded(&view, &WorldView::WorldLoaded);
+        if (!loaded.wait(60000)) {
+            return false;
+        }
+    }
+    return WaitForFrame(view);
+}
+
 void BM_OpenChartWindow(benchmark::State& state) {
     const std::string world = SurfaceWorld(static_cast<int>(state.range(0))).toStdString();
     Program program;
@@ -114,7 +128,7 @@ void BM_OpenChartWindow(benchmark::State& state) {
         clock.start();
         program.window.AddNewView(world, "MANUAL-WRL", world);
         frmDocument* view = program.window.Views().back();
-        if (!WaitForFrame(*view->Viewer())) {
+        if (!WaitForWorld(*view->Viewer())) {
             state.SkipWithError("no frame drawn");
             break;
         }
@@ -124,6 +138,76 @@ void BM_OpenChartWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenChartWindow)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// A column chart of 2,284 rows of three series, made by plotvane-cli: thousands of shapes, which
+// the toolkit reads slowly.
+QString ColumnWorld() {
+    const QString path = Scratch().filePath(QStringLiteral("columns.wrl"));
+    if (QFile::exists(path)) {
+        return path;
+    }
+    const QString data = Scratch().filePath(QStringLiteral("columns.csv"));
+    QFile file(data);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    QTextStream out(&file);
+    out << "Row,North,South,East\n";
+    for (int r = 0; r < 2284; ++r) {
+        out << 'R' << r << ',' << (r * 37) % 1000 << ',' << (r * 53) % 1000 << ','
+            << (r * 71) % 1000 << '\n';
+    }
+    file.close();
+    QProcess cli;
+    cli.start(QStringLiteral(PLOTVANE_CLI),
+              {QStringLiteral("create"), data, QStringLiteral("--type"), QStringLiteral("Column"),
+               QStringLiteral("-o"), path});
+    return cli.waitForFinished(120000) && cli.exitCode() == 0 ? path : QString();
+}
+
+// The longest stretch in which the window does not handle its events while View > Refresh reads
+// the world again and draws it: the iteration time. Argument 0 is the column chart, others a
+// surface of that many points square.
+void BM_RefreshStall(benchmark::State& state) {
+    const std::string world =
+        (state.range(0) == 0 ? ColumnWorld() : SurfaceWorld(static_cast<int>(state.range(0))))
+            .toStdString();
+    Program program;
+    program.window.AddNewView(world, "MANUAL-WRL", world);
+    WorldView& view = *program.window.Views().back()->Viewer();
+    if (world.empty() || !WaitForWorld(view)) {
+        state.SkipWithError("no frame drawn");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        view.Reload();
+        if (!WaitForWorld(view)) {
+            state.SkipWithError("no frame drawn");
+            break;
+        }
+        longest = std::max(longest, clock.nsecsElapsed() - last);
+        state.SetIterationTime(static_cast<double>(longest) / 1e9);
+    }
+}
+BENCHMARK(BM_RefreshStall)
+    ->Arg(0)
     ->Arg(200)
     ->Arg(500)
     ->UseManualTime()
@@ -172,6 +256,7 @@ void BM_OrbitFrame(benchmark::State& state) {
     window.ReadWorldHeader(world);
     window.SetWRLFile(world);
     WorldView& view = *window.Viewer();
+    view.WaitUntilLoaded();
     window.resize(window.size() + QSize(1024, 768) - view.size());
     QCoreApplication::processEvents();
     Orbit(state, view);
@@ -224,7 +309,7 @@ struct SurfaceWindow {
         const std::string world = SurfaceWorld(200).toStdString();
         program.window.AddNewView(world, "MANUAL-WRL", world);
         view = program.window.Views().back();
-        drawn = WaitForFrame(*view->Viewer());
+        drawn = WaitForWorld(*view->Viewer());
     }
     Program program;
     frmDocument* view = nullptr;

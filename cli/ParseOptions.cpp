@@ -124,7 +124,7 @@ void CheckWorldName(const std::string& output) {
 
 void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value) {
     cmd.add_option("--default-value", value,
-                   "The value of fields that are not numbers (default: the preference, 0)");
+                   "The value of fields that are not numbers (default: the preference, 1)");
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -517,10 +517,14 @@ const VrdKey* FindVrdKey(std::span<const VrdKey> keys, std::string_view key) {
     return nullptr;
 }
 
-bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error) {
+std::string VRDFileText(const ChartDefinition& definition, const std::string& path) {
     std::ostringstream text;
     WriteVRD(text, definition, path, {std::string(kWorldCreatorVersion), WorldCreationTime()});
-    return WriteFileAtomically(path, text.str(), error);
+    return std::move(text).str();
+}
+
+bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error) {
+    return WriteFileAtomically(path, VRDFileText(definition, path), error);
 }
 
 bool IsValidVRDFile(std::string& path, bool isSave, bool showMessages, UserPrompt& prompt) {

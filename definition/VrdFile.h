@@ -42,8 +42,12 @@ struct VrdStamp {
 void WriteVRD(std::ostream& out, const ChartDefinition& definition, std::string_view vrdPath,
               const VrdStamp& stamp);
 
-// Writes the definition file at `path` whole or not at all, stamped with the program's version
-// and the current time. False with `error` naming the cause after any failure.
+// The text of the definition file at `path`, stamped with the program's version and the current
+// time.
+std::string VRDFileText(const ChartDefinition& definition, const std::string& path);
+
+// Writes the definition file at `path` whole or not at all (VRDFileText). False with `error`
+// naming the cause after any failure.
 bool WriteVRDFile(const ChartDefinition& definition, const std::string& path, std::string& error);
 
 // One KEY=value line of the "[DATA]" or "[GLOBAL]" section. Each key is listed once, in the order

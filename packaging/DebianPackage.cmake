@@ -39,9 +39,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${PLOTVANE_PRIVATE_LIBDIR})
 # What is loaded at run time rather than linked, which dpkg-shlibdeps cannot see: Mesa's GL
 # drivers, and the libraries the 3D toolkit opens by name for text and tessellation (see
-# viewer/CoinRuntime.cpp), and fonts for the chart text and the windows.
+# viewer/CoinRuntime.cpp), and fonts for the chart text and the windows: a font with Chinese,
+# Japanese and Korean characters for titles and series names in those scripts (the small one
+# first; any other that fontconfig finds serves as well).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libgl1-mesa-dri, libglu1-mesa, libfreetype6, libfontconfig1, fonts-dejavu-core")
+    "libgl1-mesa-dri, libglu1-mesa, libfreetype6, libfontconfig1, fonts-dejavu-core, fonts-wqy-microhei | fonts-noto-cjk")
 # Wayland desktops run the program natively with the Wayland platform plugin, otherwise
 # through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

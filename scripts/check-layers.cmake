@@ -50,7 +50,7 @@ set(libraries_app/wizard plotvane_wizardwindow)
 set(libraries_app plotvane_shell plotvane_web plotvane_windows)
 
 # The outside libraries a layer may link, by the start of their names; the core links none.
-set(outside_viewer Qt6:: Coin:: OpenGL::)
+set(outside_viewer Qt6:: Coin:: OpenGL:: Fontconfig::)
 set(outside_platform Qt6::)
 set(outside_controls Qt6::)
 set(outside_cli CLI11::)

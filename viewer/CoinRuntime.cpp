@@ -42,6 +42,7 @@ void DropDebugMessage(const SoError*, void*) {}
 void EnsureCoin() {
     static std::once_flag once;
     std::call_once(once, [] {
+        const ToolkitGuard guard(ToolkitLock());
         // The toolkit opens these libraries by their unversioned development names unless told
         // otherwise; the runtime packages only ship the versioned ones.
         setenv("COIN_FREETYPE2_LIBNAME", "libfreetype.so.6", 0);
@@ -56,6 +57,11 @@ void EnsureCoin() {
         SoReadError::setHandlerCallback(CollectReadError, nullptr);
         SoDebugError::setHandlerCallback(DropDebugMessage, nullptr);
     });
+}
+
+std::recursive_mutex& ToolkitLock() {
+    static std::recursive_mutex lock;
+    return lock;
 }
 
 std::string TakeReadErrors() {

@@ -10,6 +10,7 @@
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoRotation.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <set>
@@ -60,7 +61,105 @@ SoVRMLFontStyle* FontStyleOf(const SoVRMLText* text) {
     return nullptr;
 }
 
+// The characters of UTF-8 text, without the ASCII ones (every font has those); a byte that starts
+// no character is skipped.
+std::vector<FcChar32> WideCharacters(std::string_view text) {
+    std::vector<FcChar32> characters;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
+        if (length <= 1 || at + static_cast<std::size_t>(length) > text.size()) {
+            ++at;
+            continue;
+        }
+        FcChar32 character = 0;
+        const int used =
+            FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data() + at), &character, length);
+        if (used > 0) {
+            characters.push_back(character);
+            at += static_cast<std::size_t>(used);
+        } else {
+            ++at;
+        }
+    }
+    return characters;
+}
+
+bool Covers(FcPattern* font, const std::vector<FcChar32>& characters) {
+    FcCharSet* charset = nullptr;
+    if (font == nullptr || FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) {
+        return false;
+    }
+    return std::all_of(characters.begin(), characters.end(),
+                       [charset](FcChar32 c) { return FcCharSetHasChar(charset, c) == FcTrue; });
+}
+
+// The font fontconfig gives for the name, asking also for `characters` when there are any.
+FcPattern* MatchFont(const std::string& fontName, const std::vector<FcChar32>& characters) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontName.c_str()));
+    if (pattern == nullptr) {
+        return nullptr;
+    }
+    if (!characters.empty()) {
+        FcCharSet* wanted = FcCharSetCreate();
+        for (const FcChar32 c : characters) {
+            FcCharSetAddChar(wanted, c);
+        }
+        FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+        FcCharSetDestroy(wanted);
+    }
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return font;
+}
+
+// A family name as a font name's first part: the characters that separate its parts escaped.
+std::string EscapedFamily(const char* family) {
+    std::string escaped;
+    for (const char* c = family; *c != '\0'; ++c) {
+        if (*c == '-' || *c == ':' || *c == ',' || *c == '\\') {
+            escaped += '\\';
+        }
+        escaped += *c;
+    }
+    return escaped;
+}
+
 }  // namespace
+
+std::string FontNameCovering(const std::string& fontName, std::string_view text) {
+    const std::vector<FcChar32> characters = WideCharacters(text);
+    if (characters.empty()) {
+        return fontName;
+    }
+    std::string covering = fontName;
+    FcPattern* named = MatchFont(fontName, {});
+    if (!Covers(named, characters)) {
+        FcPattern* other = MatchFont(fontName, characters);
+        FcChar8* family = nullptr;
+        if (Covers(other, characters) &&
+            FcPatternGetString(other, FC_FAMILY, 0, &family) == FcResultMatch) {
+            const std::size_t style = fontName.find(':');
+            covering = EscapedFamily(reinterpret_cast<const char*>(family)) +
+                       (style == std::string::npos ? std::string() : fontName.substr(style));
+        }
+        if (other != nullptr) {
+            FcPatternDestroy(other);
+        }
+    }
+    if (named != nullptr) {
+        FcPatternDestroy(named);
+    }
+    return covering;
+}
 
 std::string FontNameFor(std::string_view family, std::string_view style) {
     const std::string upperFamily = ToUpper(TrimSpaces(family));
@@ -101,12 +200,17 @@ void ApplyFontStyles(SoNode* world) {
         auto* group = static_cast<SoGroup*>(parent);
         const SoVRMLFontStyle* style = FontStyleOf(text);
         auto* font = new SoFont;
+        std::string all;
+        for (int line = 0; line < text->string.getNum(); ++line) {
+            all += text->string[line].getString();
+        }
         if (style != nullptr) {
-            font->name.setValue(
-                FontNameFor(FirstValue(style->family), FirstValue(style->style)).c_str());
+            const std::string name =
+                FontNameFor(FirstValue(style->family), FirstValue(style->style));
+            font->name.setValue(FontNameCovering(name, all).c_str());
             font->size.setValue(style->size.getValue());
         } else {
-            font->name.setValue(FontNameFor("SERIF", "PLAIN").c_str());
+            font->name.setValue(FontNameCovering(FontNameFor("SERIF", "PLAIN"), all).c_str());
             font->size.setValue(1.0f);
         }
         group->insertChild(font, group->findChild(shape));

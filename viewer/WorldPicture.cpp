@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "viewer/CoinRuntime.h"
 #include "viewer/EglOffscreen.h"
 #include "viewer/WorldScene.h"
 #include "viewer/WorldScript.h"
@@ -26,6 +27,7 @@ QImage RenderScene(WorldScene& scene, int width, int height) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
         return {};
     }
+    const ToolkitGuard guard(ToolkitLock());
     const SbViewportRegion region(static_cast<short>(width), static_cast<short>(height));
     scene.UpdateClippingPlanes(region);
     SoOffscreenRenderer renderer(region);

@@ -292,6 +292,7 @@ bool ReadFile(const std::string& path, std::string& text) {
 
 SoSeparator* ReadWorldPlain(const std::string& path, std::string& error) {
     EnsureCoin();
+    const ToolkitGuard guard(ToolkitLock());
     SoInput input;
     if (!input.openFile(path.c_str(), TRUE)) {
         error = "the file cannot be opened";
@@ -313,6 +314,8 @@ SoSeparator* ReadWorld(const std::string& path, std::string& error) {
     if (taken == 0) {
         return ReadWorldPlain(path, error);
     }
+    // Only what follows needs the toolkit.
+    const ToolkitGuard guard(ToolkitLock());
     SoInput input;
     input.setBuffer(reduced.data(), reduced.size());
     SoSeparator* graph = ReadInput(input, error);

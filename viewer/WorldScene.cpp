@@ -3,8 +3,10 @@
 #include <Inventor/SbLinear.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoPath.h>
+#include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/VRMLnodes/SoVRMLSensor.h>
 #include <Inventor/VRMLnodes/SoVRMLViewpoint.h>
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
@@ -13,11 +15,13 @@
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShape.h>
 #include <Inventor/nodes/SoTransformSeparator.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "viewer/CoinRuntime.h"
 #include "viewer/GraphWalk.h"
@@ -59,8 +63,34 @@ SbBox3f BoundsOf(SoNode* node) {
 
 }  // namespace
 
+LoadedWorld::~LoadedWorld() {
+    if (graph_ != nullptr) {
+        const ToolkitGuard guard(ToolkitLock());
+        graph_->unref();
+    }
+}
+
+std::unique_ptr<LoadedWorld> LoadedWorld::Read(const std::string& path) {
+    EnsureCoin();
+    auto world = std::make_unique<LoadedWorld>();
+    // The file is read and its long lists taken out before the lock is needed (ReadWorld).
+    world->graph_ = ReadWorld(path, world->error_);
+    if (world->graph_ != nullptr) {
+        const ToolkitGuard guard(ToolkitLock());
+        FixWorld(world->graph_);
+    }
+    return world;
+}
+
+SoSeparator* LoadedWorld::Release() {
+    SoSeparator* graph = graph_;
+    graph_ = nullptr;
+    return graph;
+}
+
 WorldScene::WorldScene() {
     EnsureCoin();
+    const ToolkitGuard guard(ToolkitLock());
     root_ = new SoSeparator;
     root_->ref();
     camera_ = new SoPerspectiveCamera;
@@ -83,11 +113,13 @@ WorldScene::WorldScene() {
 }
 
 WorldScene::~WorldScene() {
+    const ToolkitGuard guard(ToolkitLock());
     Clear();
     root_->unref();
 }
 
 void WorldScene::Clear() {
+    const ToolkitGuard guard(ToolkitLock());
     sensors_.clear();
     worldHolder_->removeAllChildren();
     if (world_ != nullptr) {
@@ -97,16 +129,18 @@ void WorldScene::Clear() {
 }
 
 bool WorldScene::Load(const std::string& path) {
-    Clear();
-    lastError_.clear();
-    TakeReadErrors();
+    return Show(LoadedWorld::Read(path));
+}
 
-    SoSeparator* graph = ReadWorld(path, lastError_);
+bool WorldScene::Show(std::unique_ptr<LoadedWorld> loaded) {
+    const ToolkitGuard guard(ToolkitLock());
+    Clear();
+    lastError_ = loaded->Error();
+    SoSeparator* graph = loaded->Release();
     if (graph == nullptr) {
         BindFirstViewpoint();
         return false;
     }
-    FixWorld(graph);
     world_ = graph;
     worldHolder_->addChild(graph);
 
@@ -120,6 +154,7 @@ bool WorldScene::Load(const std::string& path) {
 }
 
 std::vector<std::string> WorldScene::ViewpointDescriptions() const {
+    const ToolkitGuard guard(ToolkitLock());
     std::vector<std::string> descriptions;
     if (world_ == nullptr) {
         return descriptions;
@@ -134,6 +169,7 @@ std::vector<std::string> WorldScene::ViewpointDescriptions() const {
 }
 
 bool WorldScene::BindViewpoint(std::string_view description) {
+    const ToolkitGuard guard(ToolkitLock());
     if (world_ == nullptr) {
         return false;
     }
@@ -150,6 +186,7 @@ bool WorldScene::BindViewpoint(std::string_view description) {
 }
 
 void WorldScene::BindFirstViewpoint() {
+    const ToolkitGuard guard(ToolkitLock());
     UpdateOrbitCenter();
     if (world_ != nullptr) {
         FindViewpoints found(world_);
@@ -196,6 +233,93 @@ void WorldScene::ViewWholeWorld() {
     }
 }
 
+namespace {
+
+// Every corner of what the world draws, as the camera sees it: the points of its triangles,
+// lines and points in world coordinates, after the billboards have turned towards the camera.
+class DrawnPoints {
+  public:
+    DrawnPoints(SoNode* root, const SbViewportRegion& region) {
+        SoCallbackAction action(region);
+        action.addTriangleCallback(SoShape::getClassTypeId(), &DrawnPoints::Triangle, this);
+        action.addLineSegmentCallback(SoShape::getClassTypeId(), &DrawnPoints::Line, this);
+        action.addPointCallback(SoShape::getClassTypeId(), &DrawnPoints::Point, this);
+        action.apply(root);
+    }
+    const std::vector<SbVec3f>& Points() const { return points_; }
+
+  private:
+    void Add(SoCallbackAction* action, const SoPrimitiveVertex* vertex) {
+        SbVec3f point;
+        action->getModelMatrix().multVecMatrix(vertex->getPoint(), point);
+        points_.push_back(point);
+    }
+    static void Triangle(void* self, SoCallbackAction* action, const SoPrimitiveVertex* a,
+                         const SoPrimitiveVertex* b, const SoPrimitiveVertex* c) {
+        for (const SoPrimitiveVertex* vertex : {a, b, c}) {
+            static_cast<DrawnPoints*>(self)->Add(action, vertex);
+        }
+    }
+    static void Line(void* self, SoCallbackAction* action, const SoPrimitiveVertex* a,
+                     const SoPrimitiveVertex* b) {
+        for (const SoPrimitiveVertex* vertex : {a, b}) {
+            static_cast<DrawnPoints*>(self)->Add(action, vertex);
+        }
+    }
+    static void Point(void* self, SoCallbackAction* action, const SoPrimitiveVertex* vertex) {
+        static_cast<DrawnPoints*>(self)->Add(action, vertex);
+    }
+
+    std::vector<SbVec3f> points_;
+};
+
+}  // namespace
+
+void WorldScene::ShowWholeWorld(const SbViewportRegion& region) {
+    const ToolkitGuard guard(ToolkitLock());
+    if (world_ == nullptr) {
+        return;
+    }
+    // Through the camera: billboards (the legend, the labels) turn towards it first.
+    const DrawnPoints drawn(root_, region);
+    if (drawn.Points().empty()) {
+        return;
+    }
+    // In the camera's axes (x right, y up, z towards the viewer) a point (x, y, z) is in the
+    // picture when |x - cx| <= (cz - z) * tanX and |y - cy| <= (cz - z) * tanY for the camera at
+    // (cx, cy, cz). The nearest camera that sees every point follows from the largest x + z*tanX,
+    // -x + z*tanX and the same for y; a little room is left round the edges.
+    constexpr float kRoom = 1.05f;
+    const float aspect = region.getViewportAspectRatio();
+    const float tanY = std::tan(camera_->heightAngle.getValue() / 2.0f) / kRoom;
+    const float tanX = tanY * (aspect > 0.0f ? aspect : 1.0f);
+    const SbRotation orientation = camera_->orientation.getValue();
+    const SbRotation toCamera = orientation.inverse();
+    constexpr float kLowest = std::numeric_limits<float>::lowest();
+    float right = kLowest, left = kLowest, up = kLowest, down = kLowest;
+    for (const SbVec3f& point : drawn.Points()) {
+        SbVec3f q;
+        toCamera.multVec(point, q);
+        right = std::max(right, q[0] + q[2] * tanX);
+        left = std::max(left, -q[0] + q[2] * tanX);
+        up = std::max(up, q[1] + q[2] * tanY);
+        down = std::max(down, -q[1] + q[2] * tanY);
+    }
+    const float cz = std::max((right + left) / (2.0f * tanX), (up + down) / (2.0f * tanY));
+    const SbVec3f camera((right - left) / 2.0f, (up - down) / 2.0f, cz);
+    SbVec3f position;
+    orientation.multVec(camera, position);
+    camera_->position.setValue(position);
+    // The camera turns round the middle of what it sees, at the depth of the world's middle.
+    UpdateOrbitCenter();
+    SbVec3f direction;
+    orientation.multVec(SbVec3f(0, 0, -1), direction);
+    const float depth = std::max((SbVec3f(orbitCenter_) - position).dot(direction), 0.001f);
+    camera_->focalDistance.setValue(depth);
+    const SbVec3f center = position + direction * depth;
+    center.getValue(orbitCenter_[0], orbitCenter_[1], orbitCenter_[2]);
+}
+
 void WorldScene::UpdateOrbitCenter() {
     SbVec3f center(0, 0, 0);
     if (world_ != nullptr) {
@@ -208,6 +332,7 @@ void WorldScene::UpdateOrbitCenter() {
 }
 
 SoNode* WorldScene::FindNode(std::string_view defName) const {
+    const ToolkitGuard guard(ToolkitLock());
     if (world_ == nullptr || defName.empty()) {
         return nullptr;
     }
@@ -227,12 +352,14 @@ SoNode* WorldScene::FindNode(std::string_view defName) const {
 }
 
 bool WorldScene::IsSensorActive() const {
+    const ToolkitGuard guard(ToolkitLock());
     return std::any_of(sensors_.begin(), sensors_.end(), [](SoNode* sensor) {
         return static_cast<SoVRMLSensor*>(sensor)->isActive.getValue() == TRUE;
     });
 }
 
 void WorldScene::Orbit(float yaw, float pitch) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbVec3f center(orbitCenter_);
     const SbRotation orientation = camera_->orientation.getValue();
     SbVec3f right;
@@ -246,6 +373,7 @@ void WorldScene::Orbit(float yaw, float pitch) {
 }
 
 void WorldScene::Zoom(float factor) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbVec3f position = camera_->position.getValue();
     SbVec3f direction;
     camera_->orientation.getValue().multVec(SbVec3f(0, 0, -1), direction);
@@ -257,6 +385,7 @@ void WorldScene::Zoom(float factor) {
 }
 
 void WorldScene::Pan(float right, float up) {
+    const ToolkitGuard guard(ToolkitLock());
     const SbRotation orientation = camera_->orientation.getValue();
     SbVec3f rightAxis, upAxis, direction;
     orientation.multVec(SbVec3f(1, 0, 0), rightAxis);
@@ -273,6 +402,7 @@ void WorldScene::Pan(float right, float up) {
 }
 
 void WorldScene::UpdateClippingPlanes(const SbViewportRegion& region) {
+    const ToolkitGuard guard(ToolkitLock());
     float nearPlane = 0.1f;
     float farPlane = 1000.0f;
     if (world_ != nullptr) {

@@ -2,6 +2,7 @@
 // that both the on-screen view and the headless pictures share.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,29 @@ class SbViewportRegion;
 
 namespace plotvane {
 
+// A world file read and put right, not shown yet. Made on any thread.
+class LoadedWorld {
+  public:
+    LoadedWorld() = default;
+    ~LoadedWorld();
+    LoadedWorld(const LoadedWorld&) = delete;
+    LoadedWorld& operator=(const LoadedWorld&) = delete;
+
+    // Reads the world file at `path` and puts right what the toolkit draws differently from
+    // other VRML browsers. On failure Graph() is null and Error() tells why.
+    static std::unique_ptr<LoadedWorld> Read(const std::string& path);
+
+    SoSeparator* Graph() const { return graph_; }
+    const std::string& Error() const { return error_; }
+    // Hands the graph, with its reference, to the caller.
+    SoSeparator* Release();
+
+  private:
+    SoSeparator* graph_ = nullptr;  // one reference held
+    std::string error_;
+};
+
+// Every public operation takes the toolkit's lock (CoinRuntime.h) for as long as it runs.
 class WorldScene {
   public:
     WorldScene();
@@ -27,6 +51,8 @@ class WorldScene {
     // VRML browsers, and binds the first viewpoint. On failure the scene is left empty and
     // LastError() tells why.
     bool Load(const std::string& path);
+    // The same with a world read beforehand (perhaps on another thread), which the scene takes.
+    bool Show(std::unique_ptr<LoadedWorld> world);
     void Clear();
     bool IsEmpty() const { return world_ == nullptr; }
     const std::string& LastError() const { return lastError_; }
@@ -37,6 +63,10 @@ class WorldScene {
     bool BindViewpoint(std::string_view description);
     // The first viewpoint of the world, or a view of the whole world when it has none.
     void BindFirstViewpoint();
+    // Moves the camera along its current direction of view (and sideways) until everything in
+    // the world, the legend and labels that turn towards the viewer included, fits a picture of
+    // this shape, and turns round the world's middle from then on. The world is not changed.
+    void ShowWholeWorld(const SbViewportRegion& region);
 
     // The node with this DEF name in the current world (never one of an earlier world).
     SoNode* FindNode(std::string_view defName) const;

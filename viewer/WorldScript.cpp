@@ -4,6 +4,7 @@
 #include <Inventor/fields/SoSFInt32.h>
 #include <Inventor/nodes/SoNode.h>
 
+#include "viewer/CoinRuntime.h"
 #include "viewer/WorldScene.h"
 
 namespace plotvane {
@@ -32,6 +33,7 @@ SoSFInt32* IntegerField(SoNode* node, const std::string& input) {
 }  // namespace
 
 NodeRef::NodeRef(SoNode* node) : node_(node) {
+    const ToolkitGuard guard(ToolkitLock());
     if (node_ != nullptr) {
         node_->ref();
     }
@@ -40,6 +42,7 @@ NodeRef::NodeRef(SoNode* node) : node_(node) {
 NodeRef::NodeRef(const NodeRef& other) : NodeRef(other.node_) {}
 
 NodeRef& NodeRef::operator=(const NodeRef& other) {
+    const ToolkitGuard guard(ToolkitLock());
     if (other.node_ != nullptr) {
         other.node_->ref();
     }
@@ -51,16 +54,19 @@ NodeRef& NodeRef::operator=(const NodeRef& other) {
 }
 
 NodeRef::~NodeRef() {
+    const ToolkitGuard guard(ToolkitLock());
     if (node_ != nullptr) {
         node_->unref();
     }
 }
 
 bool WorldInput::IsValid() const {
+    const ToolkitGuard guard(ToolkitLock());
     return IntegerField(node_.Get(), field_) != nullptr;
 }
 
 bool WorldInput::Send(int value) const {
+    const ToolkitGuard guard(ToolkitLock());
     SoSFInt32* field = IntegerField(node_.Get(), field_);
     if (field == nullptr) {
         return false;
@@ -70,6 +76,7 @@ bool WorldInput::Send(int value) const {
 }
 
 WorldInput WorldNode::FindInput(std::string_view name) const {
+    const ToolkitGuard guard(ToolkitLock());
     if (IntegerField(node_.Get(), std::string(name)) == nullptr) {
         return {};
     }

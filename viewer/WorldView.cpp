@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -33,6 +35,8 @@
 
 namespace plotvane {
 namespace {
+
+constexpr int kBusyRetry = 15;  // ms until what was skipped during a read is tried again
 
 // Runs the toolkit's sensor queues (redraw requests, field connections of ROUTEs, timers) from
 // the Qt event loop. One per process, since the queues are.
@@ -51,9 +55,24 @@ class SensorPump {
         Schedule();
     }
 
-    static void Changed(void* self) { static_cast<SensorPump*>(self)->Schedule(); }
+    // The toolkit says so from whichever thread changed its queues; the timer lives on the
+    // window's thread.
+    static void Changed(void* self) {
+        auto* pump = static_cast<SensorPump*>(self);
+        if (QThread::currentThread() == pump->timer_.thread()) {
+            pump->Schedule();
+        } else {
+            QMetaObject::invokeMethod(
+                &pump->timer_, [pump] { pump->Schedule(); }, Qt::QueuedConnection);
+        }
+    }
 
     void Schedule() {
+        std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+        if (!lock.owns_lock()) {
+            timer_.start(kBusyRetry);  // a world is being read: look again shortly
+            return;
+        }
         SoSensorManager* sensors = SoDB::getSensorManager();
         if (sensors->isDelaySensorPending()) {
             timer_.start(0);
@@ -69,9 +88,14 @@ class SensorPump {
     }
 
     void Process() {
-        SoSensorManager* sensors = SoDB::getSensorManager();
-        sensors->processTimerQueue();
-        sensors->processDelayQueue(TRUE);
+        {
+            std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+            if (lock.owns_lock()) {
+                SoSensorManager* sensors = SoDB::getSensorManager();
+                sensors->processTimerQueue();
+                sensors->processDelayQueue(TRUE);
+            }
+        }
         Schedule();
     }
 
@@ -107,6 +131,7 @@ WorldView::WorldView(QWidget* parent)
     SensorPump::Start();
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(16, 16);
+    const ToolkitGuard guard(ToolkitLock());
     sceneManager_ = new SoSceneManager;
     sceneManager_->setSceneGraph(scene_->Root());
     sceneManager_->setBackgroundColor(SbColor(0, 0, 0));
@@ -118,8 +143,16 @@ WorldView::WorldView(QWidget* parent)
 }
 
 WorldView::~WorldView() {
+    if (loader_ != nullptr) {
+        loader_->disconnect(this);
+        loader_->wait();
+        delete loader_;
+        loader_ = nullptr;
+    }
+    loaded_.reset();
     disconnect(contextGoing_);
     ReleaseGLResources();
+    const ToolkitGuard guard(ToolkitLock());
     sceneManager_->setRenderCallback(nullptr, nullptr);
     sceneManager_->deactivate();
     delete sceneManager_;
@@ -130,6 +163,7 @@ void WorldView::ReleaseGLResources() {
         return;
     }
     makeCurrent();
+    const ToolkitGuard guard(ToolkitLock());
     SoContextHandler::destructingContext(cacheContext_);
     doneCurrent();
     hasCacheContext_ = false;
@@ -146,6 +180,60 @@ void WorldView::Reload() {
 }
 
 void WorldView::Load(bool keepCamera) {
+    if (!loadInBackground_) {
+        Show(LoadedWorld::Read(location_.toStdString()), keepCamera);
+        return;
+    }
+    if (loader_ != nullptr) {
+        // The file may have changed since the running read began: read it again after it.
+        loadAgain_ = true;
+        keepCameraAgain_ = keepCamera;
+        return;
+    }
+    StartLoader(keepCamera);
+}
+
+void WorldView::StartLoader(bool keepCamera) {
+    loaded_ = std::make_shared<std::unique_ptr<LoadedWorld>>();
+    loaderKeepsCamera_ = keepCamera;
+    loader_ = QThread::create(
+        [result = loaded_, path = location_.toStdString()] { *result = LoadedWorld::Read(path); });
+    connect(loader_, &QThread::finished, this, &WorldView::FinishLoader);
+    setCursor(Qt::BusyCursor);
+    emit LoadingChanged(true);
+    loader_->start();
+}
+
+void WorldView::FinishLoader() {
+    if (loader_ == nullptr) {
+        return;
+    }
+    loader_->disconnect(this);
+    loader_->wait();
+    delete loader_;
+    loader_ = nullptr;
+    std::unique_ptr<LoadedWorld> world = std::move(*loaded_);
+    loaded_.reset();
+    if (loadAgain_) {
+        loadAgain_ = false;
+        world.reset();
+        StartLoader(keepCameraAgain_);
+        return;
+    }
+    unsetCursor();
+    Show(world != nullptr ? std::move(world) : LoadedWorld::Read(location_.toStdString()),
+         loaderKeepsCamera_);
+    emit LoadingChanged(false);
+}
+
+void WorldView::WaitUntilLoaded() {
+    while (loader_ != nullptr) {
+        FinishLoader();
+    }
+}
+
+void WorldView::Show(std::unique_ptr<LoadedWorld> world, bool keepCamera) {
+    const ToolkitGuard guard(ToolkitLock());
     SoPerspectiveCamera* camera = scene_->Camera();
     const SbVec3f position = camera->position.getValue();
     const SbRotation orientation = camera->orientation.getValue();
@@ -154,28 +242,62 @@ void WorldView::Load(bool keepCamera) {
     // A sensor of the old world may hold the mouse: it goes with its world.
     drag_ = Drag::None;
     handleEvents_->releaseGrabber();
-    const bool ok = scene_->Load(location_.toStdString());
+    const bool ok = scene_->Show(std::move(world));
+    freshWorld_ = ok;
     if (ok && keepCamera) {
         camera->position.setValue(position);
         camera->orientation.setValue(orientation);
         camera->heightAngle.setValue(heightAngle);
+    }
+    if (!pendingViewpoint_.isEmpty()) {
+        scene_->BindViewpoint(pendingViewpoint_.toStdString());
+        pendingViewpoint_.clear();
+    }
+    if (pendingWholeWorld_) {
+        pendingWholeWorld_ = false;
+        ApplyViewportSize();
+        scene_->ShowWholeWorld(sceneManager_->getViewportRegion());
     }
     update();
     emit WorldLoaded(ok);
 }
 
 void WorldView::SetCurrentViewpoint(const QString& description) {
+    if (IsLoading()) {
+        pendingViewpoint_ = description;
+        pendingWholeWorld_ = false;
+        return;
+    }
     if (scene_->BindViewpoint(description.toStdString())) {
         update();
     }
 }
 
+void WorldView::ShowWholeWorld() {
+    if (IsLoading()) {
+        pendingWholeWorld_ = true;
+        return;
+    }
+    const ToolkitGuard guard(ToolkitLock());
+    ApplyViewportSize();
+    scene_->ShowWholeWorld(sceneManager_->getViewportRegion());
+    update();
+}
+
 QImage WorldView::Picture() {
-    return grabFramebuffer();
+    WaitUntilLoaded();
+    mustDraw_ = true;
+    if (freshWorld_) {
+        grabFramebuffer();  // its first frame, which lacks the shapes
+    }
+    QImage picture = grabFramebuffer();
+    mustDraw_ = false;
+    return picture;
 }
 
 void WorldView::initializeGL() {
     ReleaseGLResources();
+    const ToolkitGuard guard(ToolkitLock());
     cacheContext_ = SoGLCacheContextElement::getUniqueCacheContext();
     hasCacheContext_ = true;
     sceneManager_->getGLRenderAction()->setCacheContext(cacheContext_);
@@ -187,6 +309,15 @@ void WorldView::initializeGL() {
 }
 
 void WorldView::resizeGL(int, int) {
+    // Applied with the next frame, when the toolkit is free.
+    sizeChanged_ = true;
+}
+
+void WorldView::ApplyViewportSize() {
+    if (!sizeChanged_) {
+        return;
+    }
+    sizeChanged_ = false;
     const qreal ratio = devicePixelRatioF();
     const SbVec2s size(static_cast<short>(std::lround(width() * ratio)),
                        static_cast<short>(std::lround(height() * ratio)));
@@ -197,8 +328,28 @@ void WorldView::resizeGL(int, int) {
 }
 
 void WorldView::paintGL() {
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::defer_lock);
+    if (mustDraw_) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        // A world is being read on the worker thread: keep the last frame and draw later.
+        if (!drawnOnce_) {
+            QOpenGLFunctions* gl = context()->functions();
+            gl->glClearColor(0, 0, 0, 1);
+            gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        QTimer::singleShot(kBusyRetry, this, qOverload<>(&QWidget::update));
+        return;
+    }
+    ApplyViewportSize();
     scene_->UpdateClippingPlanes(sceneManager_->getViewportRegion());
     sceneManager_->render(TRUE, TRUE);
+    drawnOnce_ = true;
+    if (freshWorld_) {
+        // The toolkit draws a world's shapes only from its second frame on.
+        freshWorld_ = false;
+        QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+    }
 }
 
 bool WorldView::SendToScene(SoEvent& event, QPointF position, Qt::KeyboardModifiers modifiers) {
@@ -219,6 +370,12 @@ bool WorldView::SendToScene(SoEvent& event, QPointF position, Qt::KeyboardModifi
 }
 
 void WorldView::mousePressEvent(QMouseEvent* event) {
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        event->accept();  // busy reading a world: the press is dropped
+        return;
+    }
+    ApplyViewportSize();
     lastMouse_ = event->position().toPoint();
     if (event->button() == Qt::LeftButton && !event->modifiers().testFlag(Qt::ShiftModifier)) {
         // Plane sensors do not report that they took the press: ask them.
@@ -234,6 +391,11 @@ void WorldView::mousePressEvent(QMouseEvent* event) {
 }
 
 void WorldView::mouseMoveEvent(QMouseEvent* event) {
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        event->accept();
+        return;
+    }
     const QPoint position = event->position().toPoint();
     const QPoint delta = position - lastMouse_;
     lastMouse_ = position;
@@ -259,6 +421,12 @@ void WorldView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WorldView::mouseReleaseEvent(QMouseEvent* event) {
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        drag_ = Drag::None;
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton && drag_ != Drag::Pan) {
         SoMouseButtonEvent release;
         release.setButton(SoMouseButtonEvent::BUTTON1);
@@ -270,6 +438,11 @@ void WorldView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void WorldView::wheelEvent(QWheelEvent* event) {
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        event->accept();
+        return;
+    }
     const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
     if (steps != 0.0f) {
         scene_->Zoom(std::pow(kZoomPerWheelStep, steps));
@@ -279,6 +452,11 @@ void WorldView::wheelEvent(QWheelEvent* event) {
 
 void WorldView::keyPressEvent(QKeyEvent* event) {
     constexpr float kStep = 0.1f;
+    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        event->accept();  // busy reading a world
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             scene_->Orbit(-kStep, 0);
@@ -301,7 +479,7 @@ void WorldView::keyPressEvent(QKeyEvent* event) {
             scene_->Zoom(1.0f / kZoomPerWheelStep);
             break;
         case Qt::Key_Home:
-            scene_->BindFirstViewpoint();
+            ShowWholeWorld();
             break;
         default:
             QOpenGLWidget::keyPressEvent(event);

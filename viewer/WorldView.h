@@ -13,12 +13,14 @@
 
 #include "viewer/WorldScript.h"
 
+class QThread;
 class SoSceneManager;
 class SoHandleEventAction;
 class SoEvent;
 
 namespace plotvane {
 
+class LoadedWorld;
 class WorldScene;
 
 class WorldView : public QOpenGLWidget {
@@ -37,8 +39,20 @@ class WorldView : public QOpenGLWidget {
     QString WorldLocation() const { return location_; }
     // Loads the current location again, showing a file rewritten under the same path.
     void Reload();
+
+    // Worlds read on a worker thread (for a window that must keep answering while a large world
+    // is read): a load then returns at once, the view shows the busy pointer and keeps the world
+    // it had until the new one is read, and WorldLoaded follows. A viewpoint or "show the whole
+    // world" asked for meanwhile applies to the new world. Off at first.
+    void SetLoadInBackground(bool on) { loadInBackground_ = on; }
+    bool IsLoading() const { return loader_ != nullptr; }
+    // Waits for a load running on the worker thread and shows its world now. Not to be called
+    // while holding the toolkit's lock, which the worker needs to end.
+    void WaitUntilLoaded();
     // Moves the camera to the world's viewpoint with this description; unknown ones are ignored.
     void SetCurrentViewpoint(const QString& description);
+    // Moves the camera along its direction of view until the whole world shows (the Home key).
+    void ShowWholeWorld();
 
     // Scripting access to the loaded world; stays usable after later loads.
     WorldScript Scripting() const { return WorldScript(scene_); }
@@ -55,7 +69,7 @@ class WorldView : public QOpenGLWidget {
     void SetTag(const QString& tag) { tag_ = tag; }
     QString Tag() const { return tag_; }
 
-    // The current view as drawn, in device pixels.
+    // The current view as drawn (once a running load has ended), in device pixels.
     QImage Picture();
 
     // The scene behind the view, for owners that need more than the operations above.
@@ -64,6 +78,8 @@ class WorldView : public QOpenGLWidget {
   signals:
     // After every load: whether the world could be read.
     void WorldLoaded(bool ok);
+    // A load on the worker thread began (true) or ended (false).
+    void LoadingChanged(bool loading);
 
   protected:
     void initializeGL() override;
@@ -80,8 +96,13 @@ class WorldView : public QOpenGLWidget {
     enum class Drag { None, Sensor, Orbit, Pan };
 
     void Load(bool keepCamera);
+    void StartLoader(bool keepCamera);
+    void FinishLoader();
+    // Shows a world read by LoadedWorld::Read; the camera stays where it was when asked to.
+    void Show(std::unique_ptr<LoadedWorld> world, bool keepCamera);
     bool SendToScene(SoEvent& event, QPointF position, Qt::KeyboardModifiers modifiers);
     void ReleaseGLResources();
+    void ApplyViewportSize();
 
     std::shared_ptr<WorldScene> scene_;
     SoSceneManager* sceneManager_ = nullptr;
@@ -95,6 +116,19 @@ class WorldView : public QOpenGLWidget {
     bool keepViewOnReload_ = false;
     Drag drag_ = Drag::None;
     QPoint lastMouse_;
+
+    bool loadInBackground_ = false;
+    QThread* loader_ = nullptr;  // the worker reading a world, while it runs
+    std::shared_ptr<std::unique_ptr<LoadedWorld>> loaded_;  // what it read
+    bool loaderKeepsCamera_ = false;
+    bool loadAgain_ = false;  // asked for again while a load ran
+    bool keepCameraAgain_ = false;
+    QString pendingViewpoint_;  // asked for while loading
+    bool pendingWholeWorld_ = false;
+    bool drawnOnce_ = false;
+    bool freshWorld_ = false;  // shown, not drawn yet
+    bool mustDraw_ = false;    // a picture is asked for: wait for the toolkit rather than skip
+    bool sizeChanged_ = false;
 };
 
 }  // namespace plotvane

@@ -38,17 +38,24 @@ FinishResult FinishChart(ChartSession& session, const FinishRequest& request) {
         result.error = made.world.Error();
         return result;
     }
+    std::string definitionText;
+    std::vector<FileToWrite> files;
+    std::vector<FinishFailure> failures;
     if (!request.definitionPath.empty()) {
-        if (!WriteVRDFile(session.Definition(), request.definitionPath, result.error)) {
-            result.failed = FinishFailure::Definition;
-            return result;
-        }
-        result.definitionWritten = true;
+        definitionText = VRDFileText(session.Definition(), request.definitionPath);
+        files.push_back({request.definitionPath, {definitionText}});
+        failures.push_back(FinishFailure::Definition);
     }
-    if (!request.worldPath.empty() &&
-        !WriteFileAtomically(request.worldPath, made.world.Pieces(), result.error)) {
-        result.failed = FinishFailure::World;
+    if (!request.worldPath.empty()) {
+        files.push_back({request.worldPath, made.world.Pieces()});
+        failures.push_back(FinishFailure::World);
     }
+    const std::size_t failed = WriteFilesAtomically(files, result.error);
+    if (failed < files.size()) {
+        result.failed = failures[failed];
+        return result;
+    }
+    result.definitionWritten = !request.definitionPath.empty();
     return result;
 }
 

@@ -46,7 +46,7 @@ struct FinishResult {
     FinishFailure failed = FinishFailure::None;
     // Why, as the builder or the system put it; "" after success.
     std::string error;
-    // True once the definition file is written (also when the world then failed).
+    // True once the definition file is written; the world then is too.
     bool definitionWritten = false;
     // What the user should be told about the chart made, which is written all the same.
     std::vector<std::string> notices;
@@ -55,9 +55,10 @@ struct FinishResult {
 };
 
 // Builds the chart of the session's definition from its data sets (scaling them as the chart
-// type needs) and writes the definition file, then the world, where the request names them.
-// A world that cannot be made writes nothing; a file that cannot be written leaves the file at
-// its path as it was, and the world is not written after a failed definition file.
+// type needs) and writes the definition file and the world where the request names them, both
+// or neither: a world that cannot be made writes nothing, and when either file cannot be
+// written, no file at either path is created or changed. `failed` then says which one could not
+// be written and `error` why.
 FinishResult FinishChart(ChartSession& session, const FinishRequest& request);
 
 // Reads the chart definition file `vrdPath` into `session` and, with its import settings, the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/ProgOptions.h"
+#include "base/TemporaryFolder.h"
 #include "vrml/Grid.h"
 
 namespace plotvane {
@@ -29,6 +30,9 @@ struct ProgramContext {
     // Called now and then during long work (reading a data file), so that the window showing
     // it keeps drawing; nothing without a window.
     std::function<void()> keepResponsive;
+    // The program's own temporary folder (the wizard's preview world), made on first use and
+    // removed with the context, when the program ends.
+    TemporaryFolder temporary;
 };
 
 }  // namespace plotvane

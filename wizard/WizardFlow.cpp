@@ -186,7 +186,9 @@ bool WizardFlow::LoadForStep(StepDirection direction) {
 }
 
 std::string WizardFlow::PreviewPath() const {
-    return program_.options.WorkingDirectory() + "Preview.wrl";
+    std::string error;
+    const std::string& folder = program_.temporary.Path(error);
+    return folder.empty() ? std::string() : folder + "Preview.wrl";
 }
 
 FinishRequest WizardFlow::RequestFor(std::string definitionPath, std::string worldPath) {
@@ -197,6 +199,9 @@ bool WizardFlow::BuildPreview() {
     previewError_.clear();
     if (!writePreview_) {
         return true;
+    }
+    if (program_.temporary.Path(previewError_).empty()) {
+        return false;
     }
     const FinishResult result = FinishChart(session_, RequestFor({}, PreviewPath()));
     for (const std::string& notice : result.notices) {
@@ -260,7 +265,11 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                     series_.Clear();
                     recordedWRLFileName_ = d.wrlFileName;
                 }
-                d.wrlFileName = program_.options.ChartOutputDirectory() + name + ".wrl";
+                // A chart read from its definition file keeps the world that file names; only a
+                // new chart (or a definition naming none) gets a name made from the data file.
+                if (session_.IsNewChart() || recordedWRLFileName_.empty()) {
+                    d.wrlFileName = program_.options.ChartOutputDirectory() + name + ".wrl";
+                }
                 import_.ShowDataFile();
             }
             break;
@@ -313,7 +322,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                 if (orientationChanged_ && (!session_.IsNewChart() || highestStep_ > 4)) {
                     const MsgAnswer answer = program_.prompt.ShowMessage(
                         "WARNING: Previously selected chart attributes may no longer be correct "
-                        "(e.g. legends, transparancy, glow, colors, etc.)",
+                        "(e.g. legends, transparency, glow, colors, etc.)",
                         kAppTitle, MsgIcon::Exclamation, MsgButtons::OkCancel);
                     if (answer == MsgAnswer::Cancel) {
                         import_.TurnOrientation(d.ChartOrientation() == 1 ? 0 : 1);

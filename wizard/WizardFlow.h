@@ -173,12 +173,13 @@ class WizardFlow {
     }
 
     // The world file name the definition file recorded, as read on step 1 of a chart begun
-    // from a definition file; step 1 itself proposes a name made from the data file.
+    // from a definition file; step 1 proposes it, and a name made from the data file only when
+    // the definition records none.
     const std::string& RecordedWRLFileName() const { return recordedWRLFileName_; }
 
-    // The preview world: written on entering step 10 unless switched off (a caller that writes
-    // the world itself at the end). PreviewError says why the last preview could not be
-    // written, or "".
+    // The preview world, in the program's temporary folder (never beside the user's charts):
+    // written on entering step 10 unless switched off (a caller that writes the world itself at
+    // the end). PreviewError says why the last preview could not be written, or "".
     void SetWritePreview(bool on) { writePreview_ = on; }
     std::string PreviewPath() const;
     const std::string& PreviewError() const { return previewError_; }

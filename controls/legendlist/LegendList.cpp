@@ -158,16 +158,31 @@ void LegendList::Clear() {
 }
 
 void LegendList::SetChartTitle(const QString& text) {
-    lblTitle_[4]->setText(text);
+    titleTexts_[0] = text;
+    ShowTitleTexts();
 }
 void LegendList::SetXHeader(const QString& text) {
-    lblTitle_[5]->setText(text);
+    titleTexts_[1] = text;
+    ShowTitleTexts();
 }
 void LegendList::SetYHeader(const QString& text) {
-    lblTitle_[6]->setText(text);
+    titleTexts_[2] = text;
+    ShowTitleTexts();
 }
 void LegendList::SetZHeader(const QString& text) {
-    lblTitle_[7]->setText(text);
+    titleTexts_[3] = text;
+    ShowTitleTexts();
+}
+
+void LegendList::ShowTitleTexts() {
+    for (std::size_t i = 0; i < titleTexts_.size(); ++i) {
+        QLabel* value = lblTitle_[i + 4];
+        const QString& text = titleTexts_[i];
+        const int room = frameTitle_->width() - value->x() - 2;
+        const QString shown = value->fontMetrics().elidedText(text, Qt::ElideRight, room);
+        value->setText(shown);
+        value->setToolTip(shown == text ? QString() : text);
+    }
 }
 
 void LegendList::resizeEvent(QResizeEvent* event) {
@@ -197,6 +212,7 @@ void LegendList::Layout() {
             PxRect(kCaptionLeft + captionWidth + 100, top, titleWidth, Tw(caption->height())));
         top += Tw(caption->height()) + spacing;
     }
+    ShowTitleTexts();
 
     const int legendTop = splitterTop_ + 60;
     lblLegend_->move(Px(kListLeft + 30), Px(legendTop));

@@ -61,6 +61,10 @@ class MARQUEL_EXPORT LegendList : public QWidget {
     std::unique_ptr<SeriesCollection> series_;
     QFrame* frameTitle_;
     std::array<QLabel*, 8> lblTitle_;  // captions 0 to 3, value labels 4 to 7
+    // The title and headers as set; a value label too narrow for its text shows it shortened
+    // with "…", the whole of it in its tool tip.
+    std::array<QString, 4> titleTexts_;
+    void ShowTitleTexts();
     QWidget* picSplitter_;
     QLabel* lblLegend_;
     QListWidget* lstSeries_;

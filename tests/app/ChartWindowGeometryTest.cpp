@@ -9,22 +9,36 @@ struct FrameCase {
     int position;
     int mainWidth;
     int mainHeight;
+    int workWidth;
+    int workHeight;
     Rect frame;
 };
 
 class ChartWindowFrameTest : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(ChartWindowFrameTest, WidensOnlyBeyondTheDesignedWidthAndCascades) {
+TEST_P(ChartWindowFrameTest, WidensOnlyBeyondTheDesignedWidthAndCascadesInsideTheWorkspace) {
     const FrameCase& c = GetParam();
-    EXPECT_EQ(ChartWindowFrame(c.position, c.mainWidth, c.mainHeight), c.frame);
+    EXPECT_EQ(ChartWindowFrame(c.position, c.mainWidth, c.mainHeight, c.workWidth, c.workHeight),
+              c.frame);
 }
 
 // 0.95 × 11006 = 10455.7 rounds to 10456, the first width that widens; 11005 gives 10455.
-INSTANTIATE_TEST_SUITE_P(Table, ChartWindowFrameTest,
-                         ::testing::Values(FrameCase{1, 11130, 8295, {0, 0, 10574, 6636}},
-                                           FrameCase{1, 11006, 8000, {0, 0, 10456, 6400}},
-                                           FrameCase{1, 11005, 8000, {0, 0, 10365, 6400}},
-                                           FrameCase{3, 9000, 6000, {400, 400, 10365, 4800}}));
+constexpr int kRoomy = 20000;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChartWindowFrameTest,
+    ::testing::Values(FrameCase{1, 11130, 8295, kRoomy, kRoomy, {0, 0, 10574, 6636}},
+                      FrameCase{1, 11006, 8000, kRoomy, kRoomy, {0, 0, 10456, 6400}},
+                      FrameCase{1, 11005, 8000, kRoomy, kRoomy, {0, 0, 10365, 6400}},
+                      FrameCase{3, 9000, 6000, kRoomy, kRoomy, {400, 400, 10365, 4800}},
+                      // The designed main window: its workspace (less menus, tool bar and
+                      // status bar) is too low for the 0.8 high window and its cascade; the
+                      // window leaves two steps free, and the fourth starts at the top again.
+                      FrameCase{3, 11130, 8295, 11130, 6900, {400, 400, 10574, 6500}},
+                      FrameCase{4, 11130, 8295, 11130, 6900, {0, 0, 10574, 6500}},
+                      // A workspace narrower than the designed width.
+                      FrameCase{2, 9000, 6000, 8970, 4900, {200, 200, 8570, 4500}},
+                      // A tiny one: half of it.
+                      FrameCase{2, 9000, 6000, 600, 300, {0, 0, 300, 150}}));
 
 TEST(LegendSlide, ArrowSequenceFromTheFirstLayout) {
     const int form = 10365;

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +23,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "app/HelpWindow.h"
@@ -27,10 +31,16 @@
 #include "app/frmMain.h"
 #include "app/frmQuickStart.h"
 #include "app/wizard/frmWizard.h"
+#include "base/ProgOptions.h"
 #include "controls/legendlist/LegendList.h"
+#include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
+#include "tests/viewer/PictureProbe.h"
+#include "viewer/CoinRuntime.h"
 #include "viewer/WorldView.h"
+#include "wizard/ImportPipeline.h"
 #include "wizard/ProgramContext.h"
+#include "wizard/WizardFlow.h"
 
 namespace plotvane {
 
@@ -56,6 +66,11 @@ bool EditFile(const QString& path,
     }
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Label(const frmDocument& view, int index) {
@@ -146,9 +161,21 @@ class MainWindowTest : public QObject {
     void quitQuestion();
     void quickStartGuide();
     void helpWindowShowsPagesAndFinds();
+    void reopenedChartFinishesIntoItsOwnWorldBothFilesOrNeither();
+    void windowMenuListsWhatCanBeShown();
+    void closingAChartWindowActivatesTheNext();
+    void previewStaysOutOfTheUsersFolders();
+    void mainWindowOpensInsideTheScreen();
+    void showWholeChartBringsTheLegendAndTitleIn();
+    void chartWindowReadsItsWorldOffItsThread();
 
   private:
     QString WorldCopy(const QString& source, const QString& name);
+    // sales.csv and a column chart definition of it in the scratch folder, which is also every
+    // preference folder; the definition records `world` as its world file.
+    QString ChartOfSales(Program& program, const QString& world);
+    // The wizard's Finish button pressed after a jump to the last step.
+    static void FinishInTheWizard(Program& program);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<testing::MemorySettings> store_;
@@ -173,6 +200,30 @@ QString MainWindowTest::WorldCopy(const QString& source, const QString& name) {
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+}
+
+QString MainWindowTest::ChartOfSales(Program& program, const QString& world) {
+    const QString data = folder_->filePath(QStringLiteral("sales.csv"));
+    QFile::copy(SourceFile("examples/sales.csv"), data);
+    const QString definition = WorldCopy(SourceFile("examples/column.vrd"), "sales.vrd");
+    EditFile(definition, {{"WRL_FILE=out/column.wrl", world.toUtf8().constData()}});
+    ProgOptions& options = program.context.options;
+    const std::string folder = folder_->path().toStdString() + "/";
+    options.SetDefaultDirectory(folder);
+    options.SetSaveDirectory(folder);
+    options.SetChartOutputDirectory(folder);
+    options.SetWorkingDirectory(folder);
+    program.Main().Wizard().InitWizardCmdLine(data, definition, false);
+    return definition;
+}
+
+void MainWindowTest::FinishInTheWizard(Program& program) {
+    frmWizard& wizard = program.Main().Wizard();
+    wizard.ToolbarSetStep(11);
+    QCOMPARE(wizard.Flow().CurStep(), 11);
+    auto* finish = wizard.findChild<QPushButton*>(QStringLiteral("cmdNav4"));
+    QVERIFY(finish != nullptr && finish->isEnabled());
+    QTest::mouseClick(finish, Qt::LeftButton);
 }
 
 void MainWindowTest::sameWorldTwiceAsksToReload() {
@@ -388,7 +439,7 @@ void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
         view->ViewToolBar()->widgetForAction(view->findChild<QAction*>(QStringLiteral("VIEW1")));
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 18 && QApplication::focusWidget() != nullptr; ++i) {
+    for (int i = 0; i < 19 && QApplication::focusWidget() != nullptr; ++i) {
         visited << QApplication::focusWidget()->accessibleName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -396,7 +447,8 @@ void MainWindowTest::tabReachesEveryControlOfAChartWindow() {
     for (const auto& button : frmDocument::ViewButtons()) {
         expected << QString::fromUtf8(button.tag);
     }
-    expected << "Close"
+    expected << "Show whole chart"
+             << "Close"
              << "Series shown"
              << "Slide legend box left"
              << "Slide legend box right"
@@ -429,13 +481,13 @@ void MainWindowTest::closingAWindowRenumbersTheLaterOnes() {
 }
 
 void MainWindowTest::chartWindowWidthFollowsTheMainWindow_data() {
-    QTest::addColumn<int>("mainWidth");  // pixels
-    QTest::addColumn<int>("chartWidth");
+    QTest::addColumn<int>("mainWidth");   // pixels
+    QTest::addColumn<int>("chartWidth");  // -1: two cascade steps short of the workspace
     // 733 px are 10995 twips, 0.95 of which (10445) is not beyond 10455: the designed 10365
     // twips (691 px). 734 px give 10460 twips (697 px).
     QTest::newRow("just below") << 733 << 691;
     QTest::newRow("just beyond") << 734 << 697;
-    QTest::newRow("narrow") << 500 << 691;
+    QTest::newRow("narrow") << 500 << -1;
     QTest::newRow("wide") << 1000 << 950;
 }
 
@@ -445,7 +497,11 @@ void MainWindowTest::chartWindowWidthFollowsTheMainWindow() {
     Program program(*store_);
     program.Main().resize(mainWidth, 600);
     frmDocument* view = program.Open(SourceFile("tests/app/worlds/surface.wrl"));
-    QCOMPARE(view->parentWidget()->width(), chartWidth);
+    if (chartWidth < 0) {
+        chartWidth = program.Main().WorkArea()->contentsRect().width() - 2 * 200 / kTwips;
+    }
+    QVERIFY2(qAbs(view->parentWidget()->width() - chartWidth) <= 1,
+             qPrintable(QString::number(view->parentWidget()->width())));
     QCOMPARE(view->parentWidget()->height(), 480);
     QCOMPARE(view->parentWidget()->minimumSize(), view->parentWidget()->maximumSize());
     QVERIFY(!(view->parentWidget()->windowFlags() &
@@ -631,6 +687,295 @@ void MainWindowTest::helpWindowShowsPagesAndFinds() {
         const QString page = help.Contents()->item(i)->data(Qt::UserRole).toString();
         QVERIFY2(QFile::exists(SourceFile("docs/manual/") + page), qPrintable(page));
     }
+}
+
+// A chart opened from its definition file offers the world that file records (not one named
+// after the data file, which may be another chart's); a world that cannot be written keeps the
+// definition from being written too, and the message names the world.
+void MainWindowTest::reopenedChartFinishesIntoItsOwnWorldBothFilesOrNeither() {
+    Program program(*store_);
+    const QString other = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "sales.wrl");
+    const QString world = folder_->filePath(QStringLiteral("dual.wrl"));
+    const QString definition = ChartOfSales(program, QStringLiteral("WRL_FILE=") + world);
+    frmWizard& wizard = program.Main().Wizard();
+    wizard.ToolbarSetStep(11);
+    const WizardFlow& flow = wizard.Flow();
+    QCOMPARE(QString::fromStdString(flow.FolderLabel(3) + flow.NameBox(3)), world);
+
+    // A file where the world's folder should be.
+    QFile(folder_->filePath(QStringLiteral("blocked"))).open(QIODevice::WriteOnly);
+    wizard.Flow().FolderLabel(3) = folder_->filePath(QStringLiteral("blocked/")).toStdString();
+    const QByteArray before = ReadAll(definition);
+    FinishInTheWizard(program);
+    QVERIFY(program.Main().WizardActive());
+    QCOMPARE(program.prompt.messages.back().text,
+             "Could not write to the chart file " + folder_->path().toStdString() +
+                 "/blocked/dual.wrl\r\n\r\nCannot create a file in " +
+                 folder_->path().toStdString() + "/blocked/: Not a directory");
+    QCOMPARE(ReadAll(definition), before);
+
+    wizard.Flow().FolderLabel(3) = folder_->path().toStdString() + "/";
+    program.prompt.messages.clear();
+    FinishInTheWizard(program);
+    QVERIFY(!program.Main().WizardActive());
+    QCOMPARE(program.Main().ViewCount(), 1);
+    QCOMPARE(program.View(1)->WRLFile(), world);
+    QVERIFY(ReadAll(definition) != before);
+    QCOMPARE(ReadAll(other), ReadAll(SourceFile("tests/viewer/worlds/columns.wrl")));
+}
+
+// The Window menu lists the windows the user can bring forward: the wizard only while it shows.
+void MainWindowTest::windowMenuListsWhatCanBeShown() {
+    Program program(*store_);
+    auto windowEntries = [&program] {
+        QMenu* menu = nullptr;
+        for (QAction* entry : program.Main().menuBar()->actions()) {
+            if (entry->text() == QStringLiteral("&Window")) {
+                menu = entry->menu();
+            }
+        }
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* entry : menu->actions()) {
+            if (!entry->isSeparator()) {
+                texts << entry->text();
+            }
+        }
+        return texts;
+    };
+    program.Open(SourceFile("tests/app/worlds/surface.wrl"), "/d/a.csv", "/c/first.vrd");
+    ChartOfSales(program, QStringLiteral("WRL_FILE=sales.wrl"));
+    QCOMPARE(windowEntries(),
+             (QStringList{"&Cascade", "&1 " + program.Main().Wizard().windowTitle(), "&2 first"}));
+    FinishInTheWizard(program);
+    QCOMPARE(program.Main().ViewCount(), 2);
+    QCOMPARE(windowEntries(), (QStringList{"&Cascade", "&1 first", "&2 sales"}));
+}
+
+// Closing the active chart window makes another one active, with the keyboard focus in it, so
+// that File > Close and Ctrl+F4 go on closing windows without a click.
+void MainWindowTest::closingAChartWindowActivatesTheNext() {
+    Program program(*store_);
+    program.Main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program.window.get()));
+    const QString world = SourceFile("tests/app/worlds/surface.wrl");
+    for (const char* name : {"/c/one.vrd", "/c/two.vrd", "/c/three.vrd", "/c/four.vrd"}) {
+        program.Open(world, "d", name);
+    }
+    // The wizard shown and hidden again stands first among the windows activated before.
+    program.Action("mnuNewChart")->trigger();
+    program.Action("mnuClose")->trigger();
+    QVERIFY(!program.Main().WizardActive());
+    QMdiArea* area = program.Main().WorkArea();
+    const auto activeName = [area] {
+        QMdiSubWindow* active = area->activeSubWindow();
+        return active != nullptr ? active->windowTitle() : QStringLiteral("<none>");
+    };
+    QCOMPARE(activeName(), QStringLiteral("four"));
+
+    program.Action("mnuClose")->trigger();
+    QCOMPARE(program.Main().ViewCount(), 3);
+    QCOMPARE(activeName(), QStringLiteral("three"));
+    // Ctrl+F4, and the desktop's own key for closing a document where it has another one.
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    for (int left = 2; left >= 0; --left) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr && area->activeSubWindow() != nullptr &&
+                     area->activeSubWindow()->isAncestorOf(focus),
+                 qPrintable(activeName()));
+        QTest::keySequence(focus, keys.at(left % keys.size()));
+        QCOMPARE(program.Main().ViewCount(), left);
+    }
+    QCOMPARE(activeName(), QStringLiteral("<none>"));
+}
+
+// The preview world is written into the program's temporary folder: after Cancel no
+// Preview.wrl is left among the user's files, and the folder goes with the program.
+void MainWindowTest::previewStaysOutOfTheUsersFolders() {
+    auto program = std::make_unique<Program>(*store_);
+    ChartOfSales(*program, QStringLiteral("WRL_FILE=sales.wrl"));
+    frmWizard& wizard = program->Main().Wizard();
+    wizard.ToolbarSetStep(10);
+    QCOMPARE(wizard.Flow().CurStep(), 10);
+    const QString preview = QString::fromStdString(wizard.Flow().PreviewPath());
+    QTRY_VERIFY(QFile::exists(preview));
+    // Cancel starts the chart over; closing the wizard ends it.
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("cmdNav1")), Qt::LeftButton);
+    QCOMPARE(wizard.Flow().CurStep(), 0);
+    program->Action("mnuClose")->trigger();
+    QVERIFY(!program->Main().WizardActive());
+    QCOMPARE(QDir(folder_->path()).entryList({QStringLiteral("Preview*")}), QStringList());
+    QVERIFY(QFile::exists(preview));
+    program.reset();
+    QVERIFY(!QFileInfo::exists(QFileInfo(preview).path()));
+}
+
+// At a first start the main window fits the screen's free area with its frame and menu bar, its
+// workspace holding a chart window and the wizard where the screen has room; chart windows
+// cascade inside the workspace; the size and place are kept for the next run, and a place on a
+// screen that is gone comes back onto the screen. Also run at 200 %.
+void MainWindowTest::mainWindowOpensInsideTheScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto onScreen = [&screen](const frmMain& window) {
+        return screen.contains(window.frameGeometry()) &&
+               window.menuBar()->mapToGlobal(QPoint(0, 0)).y() >= screen.top();
+    };
+    QRect kept;
+    {
+        Program first(*store_);
+        QTest::qWait(20);  // the place is checked again once the window shows
+        QVERIFY2(onScreen(first.Main()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(first.Main().frameGeometry().x())
+                                .arg(first.Main().frameGeometry().y())
+                                .arg(first.Main().frameGeometry().width())
+                                .arg(first.Main().frameGeometry().height())));
+        QMdiArea* area = first.Main().WorkArea();
+        QWidget* wizard = first.Main().Wizard().parentWidget();
+        if (screen.width() >= 1000 && screen.height() >= 800) {
+            QVERIFY(area->viewport()->width() >= 10365 / kTwips);
+            QVERIFY(area->viewport()->height() >= 200 / kTwips + wizard->height());
+        }
+        const QString world = SourceFile("tests/app/worlds/surface.wrl");
+        for (int k = 1; k <= 5; ++k) {
+            first.Open(world, "d", QStringLiteral("/c/%1.vrd").arg(k));
+            const QRect frame = first.View(k)->parentWidget()->geometry();
+            QVERIFY2(area->viewport()->rect().contains(frame), qPrintable(QString::number(k)));
+        }
+        first.Main().setGeometry(screen.left() + 30, screen.top() + 20, screen.width() / 2,
+                                 screen.height() / 2);
+        kept = first.Main().frameGeometry();
+        QVERIFY(first.Main().close());
+    }
+    {
+        Program again(*store_);
+        QTest::qWait(20);
+        QCOMPARE(again.Main().frameGeometry(), kept);
+    }
+    store_->Set(kAppName, "MainWindow", "Left", std::to_string(screen.right() + 2000));
+    store_->Set(kAppName, "MainWindow", "Top", std::to_string(screen.bottom() - 10));
+    Program moved(*store_);
+    QTest::qWait(20);
+    QVERIFY(onScreen(moved.Main()));
+    QCOMPARE(moved.Main().frameGeometry().size(), kept.size());
+}
+
+// A column chart of twelve series, whose legend and title reach past the edges of its first
+// view: "Show whole chart" (and the Home key) moves the camera back along the same direction
+// until every pixel of them is inside the viewer, and leaves the world file as it was.
+void MainWindowTest::showWholeChartBringsTheLegendAndTitleIn() {
+    Program program(*store_);
+    std::string csv = "Row";
+    for (int s = 1; s <= 12; ++s) {
+        csv += ",Series " + std::to_string(s);
+    }
+    for (int r = 1; r <= 6; ++r) {
+        csv += "\r\nR" + std::to_string(r);
+        for (int s = 1; s <= 12; ++s) {
+            csv += "," + std::to_string((r * s) % 17 + 1);
+        }
+    }
+    const std::string folder = folder_->path().toStdString() + "/";
+    QFile data(folder_->filePath(QStringLiteral("twelve.csv")));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(csv.c_str());
+    data.close();
+    WizardFlow flow(program.context);
+    flow.SetWritePreview(false);
+    flow.InitWizard(true);
+    flow.FolderLabel(0) = folder;
+    flow.NameBox(0) = "twelve.csv";
+    QVERIFY(ApplyDataFileChoice(flow.Session(), program.context, folder + "twelve.csv"));
+    ImportSettings& import = flow.Session().Definition().import;
+    import.headingFirst = import.headingLast = 1;
+    import.startRow = 2;
+    while (flow.CurStep() < 5) {
+        QVERIFY(flow.Next());
+    }
+    QVERIFY(flow.ChartType().Choose(kColumnChart));
+    while (flow.CurStep() < 11) {
+        QVERIFY(flow.Next());
+    }
+    flow.Session().Definition().title = "Twelve series of sales";
+    flow.FolderLabel(2) = flow.FolderLabel(3) = folder;
+    flow.NameBox(2) = "twelve.vrd";
+    flow.NameBox(3) = "twelve.wrl";
+    QVERIFY(flow.Finish());
+    const QString world = folder_->filePath(QStringLiteral("twelve.wrl"));
+    const QByteArray written = ReadAll(world);
+
+    frmDocument* view = program.Open(world);
+    QAction* whole = view->findChild<QAction*>(QStringLiteral("VIEWALL"));
+    QVERIFY(whole != nullptr);
+    QCOMPARE(view->ViewToolBar()->actions().indexOf(whole), 13);
+    QCOMPARE(view->ViewToolBar()->widgetForAction(whole)->accessibleName(),
+             QStringLiteral("Show whole chart"));
+    // Ink in the outermost pixels of the picture: something runs past that edge.
+    const auto touchesEdge = [](const QImage& image) {
+        const QRect inner = image.rect().adjusted(2, 2, -2, -2);
+        const QRgb background = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!inner.contains(x, y) && image.pixel(x, y) != background) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(touchesEdge(view->Viewer()->Picture()));  // the legend's top entries are cut off
+
+    view->ViewToolBar()->widgetForAction(whole)->setFocus();
+    QTest::mouseClick(view->ViewToolBar()->widgetForAction(whole), Qt::LeftButton);
+    const QImage framed = view->Viewer()->Picture();
+    QVERIFY(!touchesEdge(framed));
+    // The title's blue (and the navy of series 7) whole inside.
+    const QRect blue = testing::InkBounds(framed, testing::kBlue);
+    QVERIFY(blue.width() > 20);
+    QVERIFY(framed.rect().adjusted(2, 2, -2, -2).contains(blue));
+    QCOMPARE(ReadAll(world), written);
+
+    // Home in the chart does the same from any view.
+    view->findChild<QAction*>(QStringLiteral("VIEW3"))->trigger();
+    view->Viewer()->setFocus();
+    QTest::keyClick(view->Viewer(), Qt::Key_Home);
+    QVERIFY(!touchesEdge(view->Viewer()->Picture()));
+}
+
+// The chart window reads its world on a worker thread. While the toolkit is kept busy (so the
+// read cannot end) the window answers a click, shows the busy pointer and keeps its world; the
+// reread world then shows at the view picked meanwhile.
+void MainWindowTest::chartWindowReadsItsWorldOffItsThread() {
+    Program program(*store_);
+    const QString world = WorldCopy(SourceFile("tests/viewer/worlds/columns.wrl"), "sales.wrl");
+    frmDocument* view = program.Open(world);
+    QTRY_VERIFY(!view->Viewer()->IsLoading());
+    const int panelLeft = view->LegendPanel()->x();
+    {
+        const std::lock_guard<std::recursive_mutex> busy(ToolkitLock());
+        program.Action("mnuRefresh")->trigger();
+        QVERIFY(view->Viewer()->IsLoading());
+        QCOMPARE(view->cursor().shape(), Qt::BusyCursor);
+        QTest::mouseClick(view->SlideRightButton(), Qt::LeftButton);
+        QVERIFY(view->LegendPanel()->x() > panelLeft);
+        view->findChild<QAction*>(QStringLiteral("VIEW1"))->trigger();
+        QTest::qWait(30);
+        QVERIFY(view->Viewer()->IsLoading());
+    }
+    QTRY_VERIFY(!view->Viewer()->IsLoading());
+    QVERIFY(!view->testAttribute(Qt::WA_SetCursor));
+    const QImage reread = view->Viewer()->Picture();
+    view->findChild<QAction*>(QStringLiteral("VIEW1"))->trigger();
+    QCOMPARE(view->Viewer()->Picture(), reread);
+    view->findChild<QAction*>(QStringLiteral("VIEW7"))->trigger();
+    QVERIFY(view->Viewer()->Picture() != reread);
 }
 
 }  // namespace plotvane

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Helpers.h"
+
 namespace plotvane {
 namespace {
 
@@ -79,6 +81,50 @@ TEST_F(AtomicFileTest, FailureLeavesNothingBehindAndSaysWhy) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(FilesInFolder(), 0u) << c.path;
     }
+}
+
+// A set of files is written all or none: when one cannot be written, the targets already there
+// keep their contents, no new target appears and nothing is left beside them.
+TEST_F(AtomicFileTest, FilesWrittenTogetherAllOrNone) {
+    const std::string definition = (folder / "chart.vrd").string();
+    const std::string world = (folder / "chart.wrl").string();
+    const std::string missing = (folder / "missing").string() + "/chart.wrl";
+    struct Case {
+        const char* name;
+        std::string first;
+        std::string second;
+        std::size_t failed;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"second folder missing", definition, missing, 1,
+         "Cannot create a file in " + FolderOf(missing) + ": No such file or directory"},
+        {"first a folder", folder.string(), world, 0, folder.string() + " is a folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(definition) << "old definition";
+        const FileToWrite files[] = {{c.first, {"new ", "definition"}}, {c.second, {"new world"}}};
+        std::string error;
+        EXPECT_EQ(WriteFilesAtomically(files, error), c.failed);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(Read(definition), "old definition");
+        EXPECT_FALSE(std::filesystem::exists(world));
+        EXPECT_EQ(FilesInFolder(), 1u);
+    }
+
+    ASSERT_EQ(::chmod(definition.c_str(), 0600), 0);
+    const FileToWrite files[] = {{definition, {"new ", "definition"}}, {world, {"new world"}}};
+    std::string error;
+    ASSERT_EQ(WriteFilesAtomically(files, error), 2u) << error;
+    EXPECT_EQ(Read(definition), "new definition");
+    EXPECT_EQ(Read(world), "new world");
+    struct stat written {};
+    ASSERT_EQ(::stat(definition.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0600u);
+    EXPECT_EQ(FilesInFolder(), 2u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,13 @@ TEST_F(CliProcessTest, HelpOnEveryCommand) {
         EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
         EXPECT_EQ(run.err, "") << command;
     }
+    // The default it states for invalid fields is the one a fresh preference gives.
+    MemorySettings settings;
+    ScriptedPrompt prompt;
+    ProgramContext fresh(settings, prompt, temp.Folder());
+    std::ostringstream stated;
+    stated << "(default: the preference, " << fresh.options.DefaultValue() << ")";
+    EXPECT_NE(Run({"create", "--help"}).out.find(stated.str()), std::string::npos) << stated.str();
 }
 
 // --version names the release that the worlds' "Created by" line names.

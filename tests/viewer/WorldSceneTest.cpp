@@ -266,6 +266,24 @@ TEST_F(WorldSceneTest, TextsUseTheFamilyAndStyleOfTheirFontStyle) {
     EXPECT_GT(CountPixels(picture, kCyan), 100);
 }
 
+// A title or series name in Chinese, Japanese or Korean is drawn in a font that has its
+// characters, as fully as a Latin text beside it, whatever family its FontStyle names.
+TEST_F(WorldSceneTest, TextsInChineseJapaneseAndKoreanAreDrawn) {
+    ASSERT_TRUE(scene->Load(World("cjk.wrl"))) << scene->LastError();
+    const QImage picture = Draw();
+    const int latin = CountPixels(picture, kMagenta);  // "Sales é"
+    ASSERT_GT(latin, 100);
+    const struct {
+        const char* family;
+        Hue hue;
+    } cases[] = {
+        {"SERIF, Chinese", kRed}, {"SANS BOLD, Japanese", kGreen}, {"TYPEWRITER, Korean", kBlue}};
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.family);
+        EXPECT_GT(CountPixels(picture, text.hue), latin / 2);
+    }
+}
+
 TEST_F(WorldSceneTest, MultiLineTextsKeepTheirFirstLineOnTop) {
     ASSERT_TRUE(scene->Load(World("lines.wrl")));
     const QImage picture = Draw();

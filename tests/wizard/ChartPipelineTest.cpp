@@ -216,6 +216,16 @@ TEST_F(ChartPipelineTest, FailuresNameTheCauseAndKeepThePreviousFiles) {
          "new.wrl",
          FinishFailure::Definition,
          "No such file or directory"},
+        // Both files or neither: a world that cannot be written takes its definition along.
+        {"world folder missing beside a definition",
+         {},
+         "chart.vrd",
+         "missing/world.wrl",
+         FinishFailure::World,
+         "No such file or directory"},
+        {"world target a folder beside a definition",
+         [](ChartPipelineTest& t) { std::filesystem::create_directory(t.folder / "chart.wrl"); },
+         "world.vrd", "chart.wrl", FinishFailure::World, "is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +268,8 @@ TEST_F(ChartPipelineTest, FinishReplacesFilesInPlace) {
 
     result = FinishChart(session, Request(folder / "chart.vrd", folder / "none/chart.wrl"));
     EXPECT_EQ(result.failed, FinishFailure::World);
-    EXPECT_TRUE(result.definitionWritten);
-    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"chart.vrd", "chart.wrl"}));
+    EXPECT_FALSE(result.definitionWritten);
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"chart.wrl"}));
 }
 
 }  // namespace

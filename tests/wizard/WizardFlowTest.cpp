@@ -204,6 +204,27 @@ TEST_F(WizardFlowTest, BackFromTheLastStepSkipsThePreview) {
     EXPECT_FALSE(std::filesystem::exists(flow->PreviewPath()));
 }
 
+// The preview world is written into the program's own temporary folder, never among the user's
+// files, and goes with the program.
+TEST_F(WizardFlowTest, ThePreviewLivesInTheProgramsTemporaryFolder) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    NextTo(kPreviewStep);
+    const std::filesystem::path preview = flow->PreviewPath();
+    ASSERT_TRUE(std::filesystem::exists(preview)) << flow->PreviewError();
+    EXPECT_EQ(preview.filename(), "Preview.wrl");
+    for (const std::string& folder :
+         {context->options.WorkingDirectory(), context->options.ChartOutputDirectory(),
+          context->options.SaveDirectory(), temp.Folder()}) {
+        EXPECT_FALSE(std::filesystem::exists(folder + "Preview.wrl")) << folder;
+    }
+    EXPECT_FALSE(flow->Cancel());
+    flow.reset();
+    context.reset();
+    EXPECT_FALSE(std::filesystem::exists(preview.parent_path()));
+}
+
 TEST_F(WizardFlowTest, OrientationWarningOnlyOnceTheChartStepWasReached) {
     BeginNewChart("sales.csv", kSales);
     NextTo(4);
@@ -221,6 +242,9 @@ TEST_F(WizardFlowTest, OrientationWarningOnlyOnceTheChartStepWasReached) {
     EXPECT_EQ(flow->CurStep(), 4);
     EXPECT_EQ(Definition().ChartOrientation(), 0);
     ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "WARNING: Previously selected chart attributes may no longer be correct (e.g. "
+              "legends, transparency, glow, colors, etc.)");
     EXPECT_EQ(prompt.messages[0].buttons, MsgButtons::OkCancel);
     EXPECT_FALSE(flow->OrientationChanged());
 }
@@ -329,6 +353,36 @@ TEST_F(WizardFlowTest, FinishOverAnExistingDefinitionAsksFirstAndNoWritesNothing
     EXPECT_NE(prompt.messages[0].text.find("chart.vrd"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(temp.Folder() + "chart.wrl"));
     EXPECT_EQ(std::filesystem::file_size(old), 3u);
+}
+
+// A world that cannot be written keeps its definition from being written too; the message names
+// the world and why, and once the folder is there Finish writes both without asking about a
+// stray definition.
+TEST_F(WizardFlowTest, FinishWritesBothFilesOrNeither) {
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    NextTo(kFinishStep);
+    flow->FolderLabel(2) = temp.Folder();
+    flow->NameBox(2) = "chart.vrd";
+    flow->FolderLabel(3) = temp.Folder() + "out/";
+    flow->NameBox(3) = "chart.wrl";
+    prompt.messages.clear();
+    EXPECT_FALSE(flow->Finish());
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"Could not write to the chart file " + temp.Folder() +
+                                       "out/chart.wrl\r\n\r\nCannot create a file in " +
+                                       temp.Folder() + "out/: No such file or directory"});
+    EXPECT_FALSE(std::filesystem::exists(temp.Folder() + "chart.vrd"));
+    EXPECT_EQ(settings.Get(kAppName, "DataFile", temp.Folder() + "chart.vrd", "<none>"), "<none>");
+    EXPECT_TRUE(flow->FinishAllowed());
+
+    std::filesystem::create_directory(temp.Folder() + "out");
+    prompt.messages.clear();
+    EXPECT_TRUE(flow->Finish());
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "chart.vrd"));
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "out/chart.wrl"));
 }
 
 TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
@@ -652,6 +706,50 @@ TEST_F(WizardFlowTest, DefinitionJumpRebuildsTheChartTheWizardWrote) {
     };
     EXPECT_EQ(read(temp.Folder() + "second.wrl"), read(temp.Folder() + "first.wrl"));
     EXPECT_EQ(again.Session().Definition().ChartTitle(), "Quarterly");
+}
+
+// Two charts of one data file: the second, opened again from its definition, offers its own
+// world and leaves the first chart's world alone. A definition that records no world gets the
+// name made from the data file.
+TEST_F(WizardFlowTest, AReopenedDefinitionProposesTheWorldItRecords) {
+    const auto finishAs = [this](int type, const std::string& stem) {
+        BeginNewChart("air.csv", kSales);
+        NextTo(5);
+        ASSERT_TRUE(flow->ChartType().Choose(type));
+        NextTo(kFinishStep);
+        EXPECT_EQ(flow->NameBox(3), "air.wrl");  // a new chart is named after its data
+        flow->FolderLabel(2) = flow->FolderLabel(3) = temp.Folder();
+        flow->NameBox(2) = stem + ".vrd";
+        flow->NameBox(3) = stem + ".wrl";
+        ASSERT_TRUE(flow->Finish());
+    };
+    finishAs(kColumnChart, "air");
+    finishAs(kAreaChart, "airdual");
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string columnWorld = read(temp.Folder() + "air.wrl");
+
+    flow->InitWizardCmdLine(temp.Folder() + "air.csv", temp.Folder() + "airdual.vrd", false);
+    NextTo(kFinishStep);
+    EXPECT_EQ(flow->FolderLabel(3) + flow->NameBox(3), temp.Folder() + "airdual.wrl");
+    prompt.answers = {MsgAnswer::Yes, MsgAnswer::Yes};  // overwrite airdual.vrd and .wrl
+    ASSERT_TRUE(flow->Finish());
+    EXPECT_EQ(read(temp.Folder() + "air.wrl"), columnWorld);
+    EXPECT_NE(read(temp.Folder() + "airdual.vrd")
+                  .find("\r\nWRL_FILE=" + temp.Folder() + "airdual.wrl\r\n"),
+              std::string::npos);
+
+    // Without WRL_FILE the definition's chart is named after its data file.
+    std::string text = read(temp.Folder() + "airdual.vrd");
+    const std::size_t key = text.find("WRL_FILE=");
+    text.erase(key, text.find("\r\n", key) + 2 - key);
+    temp.Write("noworld.vrd", text);
+    flow->InitWizardCmdLine(temp.Folder() + "air.csv", temp.Folder() + "noworld.vrd", false);
+    NextTo(kFinishStep);
+    EXPECT_EQ(flow->FolderLabel(3) + flow->NameBox(3),
+              context->options.ChartOutputDirectory() + "air.wrl");
 }
 
 // The wizard has no control for the decimal comma yet: a chart begun from a definition that

@@ -297,8 +297,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         QVERIFY(wizard->PreviewView() != nullptr);
         QVERIFY(wizard->PreviewView()->isVisible());
         QCOMPARE(wizard->PreviewView()->WorldLocation(),
-                 QString::fromStdString(context->options.WorkingDirectory()) +
-                     QStringLiteral("Preview.wrl"));
+                 QString::fromStdString(wizard->Flow().PreviewPath()));
         Next();
         QCOMPARE(wizard->CurStep(), 11);
         QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile3"))->text(), stem + ".wrl");
@@ -720,7 +719,7 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
     // A preview that cannot be written says why on the step, instead of an empty viewer.
     void failedPreviewShowsItsReason() {
         // A folder where the preview world should be: it cannot be written.
-        const std::string preview = context->options.WorkingDirectory() + "Preview.wrl";
+        const std::string preview = wizard->Flow().PreviewPath();
         std::filesystem::remove(preview);
         std::filesystem::create_directories(preview);
         ColumnChartOnStep7(Example("sales.csv"));
@@ -991,6 +990,7 @@ class MainWindowWizardTest : public QObject {
         QCOMPARE(main->ViewCount(), 1);
         frmDocument* view = main->Views().front();
         QCOMPARE(view->Viewer()->WorldLocation(), QString::fromStdString(out + "sales.wrl"));
+        view->Viewer()->WaitUntilLoaded();  // read on a worker thread
         QVERIFY(view->Viewer()->Scene().LastError().empty());
         QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuOpenWRL"))->isEnabled());
 
@@ -999,7 +999,7 @@ class MainWindowWizardTest : public QObject {
         QCOMPARE(prompt.messages.size(), std::size_t{2});
         QCOMPARE(main->ViewCount(), 1);
         QCOMPARE(main->Views().front(), view);
-        QVERIFY(loads.count() >= 1);
+        QTRY_VERIFY(loads.count() >= 1);
         QCOMPARE(loads.last().at(0).toBool(), true);
     }
 

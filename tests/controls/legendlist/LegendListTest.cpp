@@ -187,6 +187,26 @@ class LegendListTest : public QObject {
         QCOMPARE(SwatchColour(*legend, 0), QColor(Qt::blue));
     }
 
+    // A title too long for the panel ends in "…" with the whole of it in its tool tip, and
+    // shows whole once the panel is wide enough.
+    void longTitleIsShortenedWithItsWholeTextAtHand() {
+        auto legend = Make();
+        QVERIFY(legend);
+        legend->resize(120, 300);
+        const QString title = QStringLiteral("Sales by quarter and region, 2023 to 2024");
+        legend->SetChartTitle(title);
+        QLabel* value = Label(*legend, QStringLiteral("lblTitle4"));
+        QVERIFY(value->text().endsWith(QChar(0x2026)));
+        QVERIFY(title.startsWith(value->text().chopped(1)));
+        QCOMPARE(value->toolTip(), title);
+        auto* frame = legend->findChild<QWidget*>(QStringLiteral("frameTitle"));
+        QVERIFY(value->x() + value->fontMetrics().horizontalAdvance(value->text()) <=
+                frame->width());
+        legend->resize(value->x() + value->fontMetrics().horizontalAdvance(title) + 60, 300);
+        QCOMPARE(value->text(), title);
+        QCOMPARE(value->toolTip(), QString());
+    }
+
     void createdWithoutInput() {
         auto legend = Make();
         QVERIFY(legend);
