@@ -59,15 +59,6 @@ std::string DefaultWorldName(ProgramContext& context, const std::string& dataPat
     return JoinFolder(context.options.ChartOutputDirectory(), ChartNameOf(dataPath) + ".wrl");
 }
 
-void StepTo(WizardFlow& flow, const Session& session, int step) {
-    while (flow.CurStep() < step) {
-        if (!flow.Next()) {
-            session.Fail(ExitCode::BadRequest, "the chart cannot be made (stopped on \"" +
-                                                   std::string(StepTitle(flow.CurStep())) + "\")");
-        }
-    }
-}
-
 // The chart-wide choices; the legend only where the chart type shows one.
 void ApplyChartAttributes(WizardFlow& flow, const CreateArgs& args) {
     ChartDefinition& d = flow.Session().Definition();
@@ -127,18 +118,14 @@ void Create(const CreateArgs& args) {
     flow.SetWritePreview(false);
     flow.InitWizard(true);
     ApplyDefaultValue(session, args.parse.defaultValue);
-    const std::vector<std::string> columnNames =
-        LoadParsePresets(session, flow.Session(), args.data, args.parse);
-    // The name box holds the file's name, the folder label its folder, as the wizard has them.
-    flow.FolderLabel(0) = FolderOf(args.data);
-    flow.NameBox(0) = FileNameOf(args.data);
-
-    StepTo(flow, session, 4);
-    NameDataColumns(flow.Session(), columnNames, true);
+    BeginDataChart(session, flow, args.data, args.parse);
+    StepTo(session, flow, 4);
     if (args.rows) {
         flow.PickOrientation(0);
     }
-    StepTo(flow, session, 5);
+    ChooseSeriesOption(session, flow, args.parse);
+    TellEmptyFields(session, flow);
+    StepTo(session, flow, 5);
     ChartDefinition& d = flow.Session().Definition();
     if (!args.type.empty()) {
         const auto type = ParseChartType(args.type);
@@ -153,7 +140,7 @@ void Create(const CreateArgs& args) {
     if (d.CurChartType() < 0) {
         session.Fail(ExitCode::Usage, "no chart type chosen; name one with --type");
     }
-    StepTo(flow, session, 6);
+    StepTo(session, flow, 6);
     if (!args.option.empty()) {
         const auto option = ParseChartOption(d.CurChartType(), args.option);
         if (!option) {
@@ -163,9 +150,9 @@ void Create(const CreateArgs& args) {
         }
         flow.ChartType().ChooseOption(*option);
     }
-    StepTo(flow, session, 7);
+    StepTo(session, flow, 7);
     ApplyChartAttributes(flow, args);
-    StepTo(flow, session, kFinishStep);
+    StepTo(session, flow, kFinishStep);
 
     // The files go exactly where they are named, replacing what is there; the wizard's
     // questions about names and overwriting are the user's, who named them.

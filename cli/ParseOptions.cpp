@@ -11,6 +11,7 @@
 #include "cli/DetectedImport.h"
 #include "data/DataCollection.h"
 #include "data/ImportDetect.h"
+#include "data/SeriesList.h"
 #include "wizard/ChartSession.h"
 #include "wizard/ImportPipeline.h"
 #include "wizard/WizardFlow.h"
@@ -36,8 +37,11 @@ void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& nam
     import.layout = FileLayout::Delimited;
     import.delimiters = {};
     import.otherDelimiter.clear();
-    for (const std::string& name : names) {
+    for (std::string name : names) {
         const std::string key = ToLower(name);
+        if (key == "colon" || key == "bar") {
+            name = key == "colon" ? ":" : "|";
+        }
         bool known = false;
         for (const Delimiter d :
              {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
@@ -51,7 +55,7 @@ void ApplyDelimiters(ImportSettings& import, const std::vector<std::string>& nam
         }
         if (name.size() != 1) {
             throw CliFailure(ExitCode::Usage,
-                             "--delimiter takes comma, semicolon, tab, space or "
+                             "--delimiter takes comma, semicolon, tab, space, colon, bar or "
                              "one character, not " +
                                  name);
         }
@@ -78,41 +82,12 @@ void ApplyBreaks(ImportSettings& import, const std::string& list) {
     }
 }
 
-// Reads the file's first lines as a person would and takes what they show.
-std::vector<std::string> DetectImportSettings(const Session& session, const ChartSession& chart,
-                                              const std::string& dataPath, ImportSettings& import) {
-    const ImportGuess guess =
-        DetectImport(FirstLines(chart.DataFileHead(kDetectLines)), PresetDelimiter(import));
-    if (!guess.delimiter && !guess.digitsFound) {
-        session.Fail(ExitCode::BadRequest,
-                     "found no numbers in " + dataPath +
-                         "; name the import settings with --delimiter, --heading-rows and "
-                         "--start-row to read it all the same");
-    }
-    if (!guess.delimiter) {
-        session.Fail(ExitCode::BadRequest,
-                     "found no delimiter in " + dataPath +
-                         "; for fixed-width columns give the character positions where the "
-                         "fields end, e.g. --breaks 6,14,22 --heading-rows 1-1, otherwise name "
-                         "the delimiter with --delimiter");
-    }
-    import = *guess.Settings();
-    session.err << "plotvane-cli: import settings found in the file: " << GuessAsOptions(guess)
-                << '\n';
-    if (guess.headingShort) {
-        session.err << "plotvane-cli: line " << guess.headingRow
-                    << " has no name for the row names: its names are the columns' from the first "
-                       "on\n";
-    }
-    return guess.headings;
-}
-
 }  // namespace
 
 void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
     cmd.add_option("--delimiter", args.delimiters,
-                   "Field delimiter: comma, semicolon, tab, space or one character; repeatable "
-                   "(default: by the file's extension)");
+                   "Field delimiter: comma, semicolon, tab, space, colon, bar or one character; "
+                   "repeatable (default: by the file's extension)");
     cmd.add_flag("--consecutive", args.consecutive, "Treat consecutive delimiters as one");
     cmd.add_option("--qualifier", args.qualifier, "Text qualifier (default: quote)")
         ->check(CLI::IsMember({"none", "apostrophe", "quote"}));
@@ -124,13 +99,19 @@ void AddParseOptions(CLI::App& cmd, ParseArgs& args) {
     cmd.add_option("--start-row", args.startRow, "First row of data (default: 1)");
     cmd.add_flag("--split", args.split,
                  "Split the rows into two data sets (for the options that need a second one)");
+    cmd.add_flag("--headings-name-every-column", args.headingsNameEveryColumn,
+                 "The heading rows have no heading for the row names: their first field names "
+                 "the first column of values");
+    cmd.add_option("--series", args.series,
+                   "The series the chart shows, e.g. 1,3-5: columns of values (rows with "
+                   "--rows) from 1 (default: every one that holds a number)");
     cmd.add_flag("--decimal-comma", args.decimalComma,
                  "Numbers use a decimal comma: 1,5 and 1.234,5 (default: a decimal point, unless "
                  "the file shows otherwise)");
     cmd.add_flag("--no-detect", args.noDetect,
-                 "Do not look at the file for its delimiter, heading row and first data row; "
-                 "take the presets of its extension (.csv comma, .txt and .asc tab, .prn fixed "
-                 "width)");
+                 "Do not look at the file for its delimiter, heading row, first data row and "
+                 "columns without numbers; take the presets of its extension (.csv comma, .txt "
+                 "and .asc tab, .prn fixed width)");
     AddDefaultValueOption(cmd, args.defaultValue);
 }
 
@@ -159,21 +140,46 @@ void ApplyDefaultValue(Session& session, const std::optional<double>& value) {
     }
 }
 
-std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
-                                          const std::string& dataPath, const ParseArgs& args) {
+std::optional<std::vector<int>> SeriesOption(const ParseArgs& args) {
+    if (args.series.empty()) {
+        return std::nullopt;
+    }
+    auto series = ParseSeriesList(args.series);
+    if (!series) {
+        throw CliFailure(
+            ExitCode::Usage,
+            "--series takes numbers and ranges from 1 such as 1,3-5, not " + args.series);
+    }
+    return series;
+}
+
+void ChooseSeriesOption(Session& session, WizardFlow& flow, const ParseArgs& args) {
+    if (const auto series = SeriesOption(args)) {
+        flow.Session().ChooseSeries(*session.context, series);
+    }
+}
+
+void BeginDataChart(Session& session, WizardFlow& flow, const std::string& dataPath,
+                    const ParseArgs& args) {
+    SeriesOption(args);
     std::string bytes;
     if (!FileExist(dataPath, true, session.prompt) || !ReadWholeFile(dataPath, bytes)) {
         session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + dataPath);
     }
-    if (!ApplyDataFileChoice(chart, *session.context, dataPath)) {
+    flow.Session().KeepDataFile(dataPath, std::move(bytes));
+    // The name box holds the file's name, the folder label its folder, as the wizard has them.
+    flow.FolderLabel(0) = FolderOf(dataPath);
+    flow.NameBox(0) = FileNameOf(dataPath);
+    flow.SetFindImportSettings(!args.NamesImportSettings() && !args.noDetect);
+    session.prompt.ClearLastMessage();
+    if (!flow.Next()) {
         session.Fail(ExitCode::Usage, "cannot read the data file " + dataPath);
     }
-    chart.KeepDataFile(dataPath, std::move(bytes));
-    ImportSettings& import = chart.Definition().import;
-    std::vector<std::string> columnNames;
-    if (!args.NamesImportSettings() && !args.noDetect) {
-        columnNames = DetectImportSettings(session, chart, dataPath, import);
+    if (const std::string found = GuessAsOptions(flow.Import().Found()); !found.empty()) {
+        session.err << "plotvane-cli: import settings found in the file: " << found << '\n';
     }
+
+    ImportSettings& import = flow.Session().Definition().import;
     import.decimalComma = import.decimalComma || args.decimalComma;
     if (!args.delimiters.empty()) {
         ApplyDelimiters(import, args.delimiters);
@@ -208,29 +214,39 @@ std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
             RowNumber(std::to_string(*args.startRow), RowBox::StartRow, "--start-row");
     }
     import.splitData = import.splitData || args.split;
+    import.headingsNameEveryColumn = import.headingsNameEveryColumn || args.headingsNameEveryColumn;
     if (import.decimalComma && import.Delimited() && import.delimiters.Has(Delimiter::Comma)) {
         throw CliFailure(ExitCode::Usage,
                          "a decimal comma cannot be read when the comma separates the fields; "
                          "name another --delimiter");
     }
-    return columnNames;
 }
 
-void NameDataColumns(ChartSession& chart, const std::vector<std::string>& names, bool seriesToo) {
-    ChartDefinition& d = chart.Definition();
-    for (DataCollection* data : {&chart.Primary(), &chart.Second()}) {
-        const int count = std::min(data->ColumnCount(), static_cast<int>(names.size()));
-        for (int c = 1; c <= count; ++c) {
-            data->SetColumn(c);
-            data->SetColumnName(names[static_cast<std::size_t>(c - 1)]);
+void StepTo(Session& session, WizardFlow& flow, int step) {
+    while (flow.CurStep() < step) {
+        if (flow.Next()) {
+            continue;
         }
-        data->SetColumn(1);
+        // The reason was told; what to do about it follows.
+        const std::string why = WhyNoChart(flow.Session());
+        if (flow.CurStep() <= 4 && !why.empty() && why == session.prompt.LastMessage()) {
+            session.prompt.ClearLastMessage();
+            session.Fail(ExitCode::BadRequest,
+                         flow.Session().LastRead().AnyNumber()
+                             ? "no chart made; choose its series with --series"
+                             : "no chart made; name the import settings with --delimiter or "
+                               "--breaks, --heading-rows and --start-row to read the file "
+                               "otherwise");
+        }
+        session.Fail(ExitCode::BadRequest, "the chart cannot be made (stopped on \"" +
+                                               std::string(StepTitle(flow.CurStep())) + "\")");
     }
-    if (seriesToo) {
-        const int count = std::min(d.SeriesEntryCount(), static_cast<int>(names.size()));
-        for (int i = 1; i <= count; ++i) {
-            d.SeriesEntry(i).name = names[static_cast<std::size_t>(i - 1)];
-        }
+}
+
+void TellEmptyFields(Session& session, const WizardFlow& flow) {
+    if (const int empty = flow.Session().EmptyFieldsShown(); empty > 0) {
+        session.err << "plotvane-cli: "
+                    << EmptyFieldsNote(empty, session.context->options.DefaultValue()) << '\n';
     }
 }
 

@@ -10,7 +10,7 @@ class App;
 }
 
 namespace plotvane {
-class ChartSession;
+class WizardFlow;
 }
 
 namespace plotvane::cli {
@@ -27,6 +27,8 @@ struct ParseArgs {
     bool split = false;
     bool noDetect = false;      // keep the presets of the file type
     bool decimalComma = false;  // numbers use "," as the decimal point
+    bool headingsNameEveryColumn = false;
+    std::string series;  // the series the chart shows: "1,3-5"
     std::optional<double> defaultValue;
 
     // True when the command line names how the lines are split or where the data starts.
@@ -48,18 +50,25 @@ void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value);
 // Fields that are not numbers read as `value` for this run, without a question.
 void ApplyDefaultValue(Session& session, const std::optional<double>& value);
 
-// Reads the data file (the only time it is read: `chart` keeps its bytes for every later read)
-// and applies, in the definition of `chart`, the presets of its file type, then, unless `args`
-// names import settings or says --no-detect, the settings found by reading the file's first
-// lines (reported on stderr as options), then the choices of `args`. A file that cannot be read,
-// or in which no delimiter or no number is found, fails. Returns the names of the data columns
-// from the first on when the heading line found has no name for the row names' column (the
-// parser would take its first name for that one); nothing otherwise.
-std::vector<std::string> LoadParsePresets(Session& session, ChartSession& chart,
-                                          const std::string& dataPath, const ParseArgs& args);
+// Begins a new chart on the data file in `flow` (after InitWizard) as the wizard does when its
+// name is typed into the first step: the file is read (the only time: the session keeps its
+// bytes for every later read), its type's presets apply, then, unless `args` names import
+// settings or says --no-detect, the settings found in it (said on stderr as options), then the
+// import choices of `args` (--series is checked, and chosen by ChooseSeriesOption). A file that
+// cannot be read, or whose name is no data file name, fails.
+void BeginDataChart(Session& session, WizardFlow& flow, const std::string& dataPath,
+                    const ParseArgs& args);
 
-// Gives the columns of both data sets the names `names` from the first on and, with
-// `seriesToo`, the series entries of the chart definition (series in columns) as well.
-void NameDataColumns(ChartSession& chart, const std::vector<std::string>& names, bool seriesToo);
+// --series, checked; none when not given. ChooseSeriesOption shows those series in the chart
+// of `flow`, after its data was read and its orientation chosen.
+std::optional<std::vector<int>> SeriesOption(const ParseArgs& args);
+void ChooseSeriesOption(Session& session, WizardFlow& flow, const ParseArgs& args);
+
+// Steps `flow` forward to `step`. A refusal fails: with its reason when the data makes no chart
+// (with a hint at the options that read a file otherwise), else naming the step.
+void StepTo(Session& session, WizardFlow& flow, int step);
+
+// After the data was read: the empty fields of the series shown, said once on stderr.
+void TellEmptyFields(Session& session, const WizardFlow& flow);
 
 }  // namespace plotvane::cli

@@ -64,12 +64,11 @@ void Table(const TableArgs& args) {
         }
     } else {
         flow.InitWizard(true);
-        const std::vector<std::string> columnNames =
-            LoadParsePresets(session, flow.Session(), args.data, args.parse);
-        if (!flow.Session().LoadData(context, false)) {
-            session.Fail(ExitCode::InputUnreadable, "cannot read the data file " + args.data);
-        }
-        NameDataColumns(flow.Session(), columnNames, false);
+        flow.SetWritePreview(false);
+        BeginDataChart(session, flow, args.data, args.parse);
+        StepTo(session, flow, 4);
+        ChooseSeriesOption(session, flow, args.parse);
+        TellEmptyFields(session, flow);
     }
     PrintTable(session.out, flow.Session().Primary());
     if (flow.Session().Second().RowCount() > 0) {

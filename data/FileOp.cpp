@@ -222,11 +222,13 @@ std::string_view QualifierText(TextQualifier qualifier) {
 class Reader {
   public:
     Reader(DataCollection& data, UserPrompt& prompt, const ImportSettings& settings,
-           int dataHandling, double defaultValue, const std::function<void()>& progress)
+           int dataHandling, double defaultValue, const std::function<void()>& progress,
+           ReadCounts& counts)
         : data_(data),
           progress_(progress),
           prompt_(prompt),
           settings_(settings),
+          counts_(counts),
           promptForBadValues_(dataHandling != 0),
           defaultValue_(defaultValue) {
         const std::optional<std::string> other = SingleCharacter(settings.otherDelimiter);
@@ -260,9 +262,12 @@ class Reader {
             std::is_sorted(settings.columnBreaks.begin(), settings.columnBreaks.end());
     }
 
-    // False when the read ended early; the user has been told unless they cancelled.
+    // False when the read ended early; the user has been told.
     bool Read(std::string_view text);
     bool DataLineMet() const { return dataLineMet_; }
+    // Asks for a substitute of every field that was not a number and that `ask` chooses, in the
+    // order read; false when the user abandoned the load (the value they left is kept).
+    bool AskForBadFields(const std::function<bool(int row, int column)>& ask);
 
   private:
     // Line splitting and dispatch.
@@ -298,15 +303,25 @@ class Reader {
     bool EnsureColumn(int column) { return column <= data_.ColumnCount() || GrowToColumn(column); }
     bool GrowToColumn(int column);
     bool AddValue(int column, std::string_view field);
+    void CountNumber(int column) {
+        counts_.numberInColumn[static_cast<std::size_t>(column - 1)] = true;
+    }
     void StoreRow();
     void NameColumn(int column, std::string_view field);
     double PromptSubstituteValue();
+
+    struct Cell {
+        int row;
+        int column;
+    };
 
     DataCollection& data_;
     bool rowsReserved_ = false;
     const std::function<void()>& progress_;
     UserPrompt& prompt_;
     const ImportSettings& settings_;
+    ReadCounts& counts_;
+    std::vector<Cell> badFields_;  // to be asked about
     const bool promptForBadValues_;
     const double defaultValue_;
 
@@ -603,6 +618,7 @@ void Reader::ParseDelimitedLine() {
         std::size_t e = npos;
         if (fast && PlainNumber(start, value, e)) {
             values_.push_back(value);
+            CountNumber(column);
         } else {
             e = FindNextDelimiter(start);
             const std::string_view field =
@@ -627,11 +643,14 @@ void Reader::ParseDelimitedHeading() {
         return;
     }
     PrepareDelimitedLine();
-    // The first field heads the row-name column.
-    const std::size_t d = FindNextDelimiter(0);
-    std::size_t start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
-    if (start == npos) {
-        return;
+    // The first field heads the row-name column, unless the headings name every column.
+    std::size_t start = 0;
+    if (!settings_.headingsNameEveryColumn) {
+        const std::size_t d = FindNextDelimiter(0);
+        start = SkipDelimiterRun(d == npos ? 0 : AfterDelimiter(d));
+        if (start == npos) {
+            return;
+        }
     }
     for (int column = 1;; ++column) {
         if (!EnsureColumn(column)) {
@@ -727,7 +746,14 @@ void Reader::ParseFixedHeading() {
         return;
     }
     IndexCharacters();
-    for (int column = 1;; ++column) {
+    int column = 1;
+    if (settings_.headingsNameEveryColumn) {
+        if (!EnsureColumn(column)) {
+            return;
+        }
+        NameColumn(column++, Characters(1, b));
+    }
+    for (;; ++column) {
         if (!EnsureColumn(column)) {
             return;
         }
@@ -747,6 +773,7 @@ void Reader::AppendRow() {
     data_.SetRowCount(row_);
     data_.SetRow(row_);
     values_.clear();
+    counts_.emptyInRow.push_back(0);
 }
 
 bool Reader::GrowToColumn(int column) {
@@ -755,24 +782,45 @@ bool Reader::GrowToColumn(int column) {
                     Thousands(FileOp::kMaxColumns) + " columns. Reading stopped there.");
     }
     data_.SetColumnCount(column);
+    counts_.numberInColumn.resize(static_cast<std::size_t>(column), false);
+    counts_.emptyInColumn.resize(static_cast<std::size_t>(column), 0);
     return true;
 }
 
-// The field's value, or the value that stands in for it, becomes the next value of the row;
-// false when the user abandoned the load (the value they left is kept all the same).
+// The field's value, or the default value for now, becomes the next value of the row. A field
+// that is neither a number nor empty is asked about after the read when the preferences say so.
 bool Reader::AddValue(int column, std::string_view field) {
-    double value = 0;
-    if (!IsNumber(field, value)) {
+    double value = defaultValue_;
+    if (IsNumber(field, value)) {
+        CountNumber(column);
+    } else if (IsBlank(field)) {
+        value = defaultValue_;
+        ++counts_.emptyInColumn[static_cast<std::size_t>(column - 1)];
+        ++counts_.emptyInRow[static_cast<std::size_t>(row_ - 1)];
+    } else {
+        value = defaultValue_;
         if (promptForBadValues_) {
-            data_.SetRow(row_);
-            data_.SetColumn(column);
-            value = PromptSubstituteValue();
-        } else {
-            value = defaultValue_;
+            badFields_.push_back({row_, column});
         }
     }
     values_.push_back(value);
-    return !cancelled_;
+    return true;
+}
+
+bool Reader::AskForBadFields(const std::function<bool(int row, int column)>& ask) {
+    for (const Cell& cell : badFields_) {
+        if (cell.row > data_.RowCount() || cell.column > data_.ColumnCount() ||
+            (ask && !ask(cell.row, cell.column))) {
+            continue;
+        }
+        data_.SetRow(cell.row);
+        data_.SetColumn(cell.column);
+        data_.SetDataAt(cell.row, cell.column, PromptSubstituteValue());
+        if (cancelled_) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The row's values go into the table at once; the column cursor ends on the last of them.
@@ -883,10 +931,15 @@ bool FileOp::ReadStream(std::istream& in) {
     return ReadText(bytes);
 }
 
+bool ReadCounts::AnyNumber() const {
+    return std::find(numberInColumn.begin(), numberInColumn.end(), true) != numberInColumn.end();
+}
+
 bool FileOp::ReadText(std::string_view bytes) {
     data_.Reset();
+    counts_ = {};
     Reader reader(data_, prompt_, settings_, options_.DataHandling(), options_.DefaultValue(),
-                  progress_);
+                  progress_, counts_);
     bool complete = false;
     if (IsUtf16(bytes)) {
         complete = reader.Read(DataFileText(bytes));
@@ -913,7 +966,7 @@ bool FileOp::ReadText(std::string_view bytes) {
         prompt_.Notify("The file contains no rows of data.");
         return false;
     }
-    return true;
+    return reader.AskForBadFields(ask_);
 }
 
 bool FileOp::IsEnclosedInQuotes(int position, std::string_view line) const {

@@ -66,6 +66,10 @@ struct ImportSettings {
     std::vector<int> columnBreaks;
     // Numbers are written with a decimal comma ("1,5", thousands grouped by "." or a blank).
     bool decimalComma = false;
+    // The heading rows name every column from the first field on: they have no heading for the
+    // row names (as when the data lines have none, or the heading row is one name short).
+    // Otherwise their first field heads the row names and is not used.
+    bool headingsNameEveryColumn = false;
 
     bool Delimited() const { return layout == FileLayout::Delimited; }
 

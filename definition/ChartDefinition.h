@@ -119,6 +119,9 @@ struct ChartDefinition {
     int chartType = -1;
     int subChartType = -1;
     int orientation = 1;
+    // The series of the data file the chart shows, as numbers of the file's columns (series in
+    // columns) or data rows (in rows) from 1, ascending; none: every one of them.
+    std::optional<std::vector<int>> chosenSeries;
 
     std::string title;
     int widthIndex = 0;  // positions in kDimensionChoices

@@ -20,6 +20,7 @@
 #include "base/SettingsStore.h"
 #include "base/UserPrompt.h"
 #include "data/FileOp.h"
+#include "data/SeriesList.h"
 #include "definition/ChartDefinition.h"
 
 namespace plotvane {
@@ -267,6 +268,16 @@ std::vector<VrdKey> MakeDataKeys() {
         "DECIMAL_COMMA", [](auto& d) -> auto& { return d.import.decimalComma; });
     decimalComma.writtenWhen = [](const ChartDefinition& d) { return d.import.decimalComma; };
     keys.push_back(std::move(decimalComma));
+    // The series the chart shows: only when some are left out.
+    keys.push_back({"SERIES",
+                    [](const ChartDefinition& d) {
+                        return SeriesListText(d.chosenSeries.value_or(std::vector<int>{}));
+                    },
+                    [](ChartDefinition& d, std::string_view value) {
+                        IfValue(ParseSeriesList(value),
+                                [&](const std::vector<int>& chosen) { d.chosenSeries = chosen; });
+                    },
+                    [](const ChartDefinition& d) { return d.chosenSeries.has_value(); }});
     return keys;
 }
 

@@ -30,6 +30,7 @@ void PrepareChart(ChartSession& session) {
 
 FinishResult FinishChart(ChartSession& session, const FinishRequest& request) {
     FinishResult result;
+    session.SettleSeriesChoice();
     ChartWorld made = MakeChartWorld(WorkspaceOf(session, request.preferences));
     result.notices = std::move(made.notices);
     if (made.world.Failed()) {

@@ -6,6 +6,7 @@
 #include "base/ProgOptions.h"
 #include "base/UserPrompt.h"
 #include "data/FileOp.h"
+#include "data/SeriesList.h"
 #include "definition/ChartCatalog.h"
 #include "vrml/DataNames.h"
 #include "wizard/ImportPipeline.h"
@@ -14,6 +15,19 @@
 namespace plotvane {
 
 namespace {
+
+// Answers for nobody: a read that only looks at what a file holds.
+class SilentPrompt : public UserPrompt {
+  public:
+    MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon,
+                          MsgButtons buttons) override {
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    std::optional<std::string> AskText(const std::string&, const std::string&,
+                                       const std::string& preset) override {
+        return preset;
+    }
+};
 
 // A list position, or 0 when the preference names none of the list.
 int ListPosition(int index, std::size_t size) {
@@ -49,7 +63,7 @@ ChartDefinition NewChartDefinition(ProgOptions& preferences) {
 }
 
 ChartSession::ChartSession(ChartDefinition definition, bool isNew)
-    : definition_(std::move(definition)), isNew_(isNew) {}
+    : definition_(std::move(definition)), isNew_(isNew), choosesSeriesItself_(isNew) {}
 
 // ---- The data file ----
 
@@ -58,31 +72,172 @@ void ChartSession::KeepDataFile(std::string path, std::string bytes) {
     keptBytes_ = std::move(bytes);
 }
 
-bool ChartSession::LoadData(ProgramContext& program, bool resync) {
+bool ChartSession::LoadData(ProgramContext& program, bool resync, bool quiet) {
+    SilentPrompt silent;
+    UserPrompt& prompt = quiet ? silent : program.prompt;
     const double fill = program.options.DefaultValue();
+    fileTable_.SetDefaultValue(fill);
     primary_.SetDefaultValue(fill);
     second_.SetDefaultValue(fill);
-    FileOp parser(primary_, program.options, program.prompt, definition_.import);
+    FileOp parser(fileTable_, program.options, prompt, definition_.import);
+    // Only the fields of the series the chart shows are asked about.
+    std::optional<std::vector<int>> shown;
+    parser.SetAskFilter([&](int row, int column) {
+        if (quiet) {
+            return false;
+        }
+        if (!shown) {
+            lastRead_ = parser.Counts();
+            shown = ShownSeries();
+        }
+        const int n = definition_.orientation == 1 ? column : row;
+        return std::binary_search(shown->begin(), shown->end(), n);
+    });
     const std::string& path = definition_.dataFileName;
     bool loaded = false;
     RunLong(program, [&] {
         loaded = keptPath_ == path ? parser.ReadText(keptBytes_) : parser.ReadTextFile(path);
     });
+    lastRead_ = parser.Counts();
+    const std::vector<std::string> seriesBefore = fileSeriesNames_;
+    const std::vector<std::string> pointsBefore = filePointNames_;
     if (!loaded) {
+        CopySeries(fileTable_, definition_.orientation == 1, ShownSeries(), primary_);
         return false;
     }
+    TakeChosenSeries(prompt);
+    if (resync || (isNew_ && !seriesSynchronised_)) {
+        SynchroniseSeries();
+    } else if (isNew_) {
+        FollowData(seriesBefore, pointsBefore);
+    }
+    return true;
+}
+
+void ChartSession::TakeChosenSeries(UserPrompt& prompt) {
+    if (choosesSeriesItself_) {
+        // What the chart chose is what its definition records.
+        SettleSeriesChoice();
+    }
+    CopySeries(fileTable_, definition_.orientation == 1, ShownSeries(), primary_);
+    second_.Reset();
+    fileSeriesNames_ = SeriesNames();
+    filePointNames_ = PointNames();
     if (definition_.import.splitData) {
         if (primary_.RowCount() > 3) {
             primary_.SplitByRows(second_);
         } else {
-            program.prompt.Notify(std::string(kSplitNeedsFourRows));
+            prompt.Notify(std::string(kSplitNeedsFourRows));
             definition_.import.splitData = false;
         }
     }
-    if (resync || (isNew_ && !seriesSynchronised_)) {
-        SynchroniseSeries();
+}
+
+int ChartSession::EmptyFieldsShown() const {
+    const bool byColumns = definition_.orientation == 1;
+    const std::vector<int>& empty = byColumns ? lastRead_.emptyInColumn : lastRead_.emptyInRow;
+    int count = 0;
+    for (const int n : ShownSeries()) {
+        if (n <= static_cast<int>(empty.size())) {
+            count += empty[static_cast<std::size_t>(n - 1)];
+        }
     }
-    return true;
+    return count;
+}
+
+// ---- Choosing the series ----
+
+int ChartSession::FileSeriesCount() const {
+    return definition_.orientation == 1 ? fileTable_.ColumnCount() : fileTable_.RowCount();
+}
+
+std::vector<int> ChartSession::ShownSeries() const {
+    std::vector<int> shown;
+    const int count = FileSeriesCount();
+    if (choosesSeriesItself_) {
+        // Columns without a number in any data line are no series worth drawing.
+        const std::vector<bool>& numbers = lastRead_.numberInColumn;
+        for (int n = 1; n <= count; ++n) {
+            const bool drawn = definition_.orientation != 1 ||
+                               n > static_cast<int>(numbers.size()) ||
+                               numbers[static_cast<std::size_t>(n - 1)];
+            if (drawn) {
+                shown.push_back(n);
+            }
+        }
+        return shown;
+    }
+    if (!definition_.chosenSeries) {
+        for (int n = 1; n <= count; ++n) {
+            shown.push_back(n);
+        }
+        return shown;
+    }
+    for (const int n : *definition_.chosenSeries) {
+        if (n >= 1 && n <= count) {
+            shown.push_back(n);
+        }
+    }
+    return shown;
+}
+
+bool ChartSession::ShowsSeries(int n) const {
+    const std::vector<int> shown = ShownSeries();
+    return std::binary_search(shown.begin(), shown.end(), n);
+}
+
+void ChartSession::ShowSeries(ProgramContext& program, int n, bool on) {
+    if (n < 1 || n > FileSeriesCount() || ShowsSeries(n) == on) {
+        return;
+    }
+    std::vector<int> shown = ShownSeries();
+    if (on) {
+        shown.insert(std::upper_bound(shown.begin(), shown.end(), n), n);
+    } else {
+        std::erase(shown, n);
+    }
+    ChooseSeries(program, std::move(shown));
+    SettleSeriesChoice();
+}
+
+void ChartSession::ChooseSeries(ProgramContext& program, std::optional<std::vector<int>> chosen) {
+    choosesSeriesItself_ = false;
+    definition_.chosenSeries = std::move(chosen);
+    const std::vector<std::string> seriesBefore = fileSeriesNames_;
+    const std::vector<std::string> pointsBefore = filePointNames_;
+    TakeChosenSeries(program.prompt);
+    FollowData(seriesBefore, pointsBefore);
+}
+
+void ChartSession::TurnOrientation(ProgramContext& program, int orientation) {
+    if (orientation != 0 && orientation != 1) {
+        return;
+    }
+    const std::vector<std::string> seriesBefore = fileSeriesNames_;
+    const std::vector<std::string> pointsBefore = filePointNames_;
+    // The series chosen in the other orientation come back when the user turns back.
+    choiceIn_[static_cast<std::size_t>(definition_.orientation == 1)] = {definition_.chosenSeries,
+                                                                         choosesSeriesItself_};
+    definition_.orientation = orientation;
+    const SeriesChoice& before = choiceIn_[static_cast<std::size_t>(orientation == 1)];
+    choosesSeriesItself_ = before.itself;
+    definition_.chosenSeries = before.chosen;
+    TakeChosenSeries(program.prompt);
+    if (definition_.SeriesEntryCount() > 0) {
+        // The row labels of one orientation name the series of the other: they start anew.
+        FollowData(seriesBefore, pointsBefore, false);
+    }
+}
+
+void ChartSession::SettleSeriesChoice() {
+    if (FileSeriesCount() > 0 && (choosesSeriesItself_ || definition_.chosenSeries)) {
+        const std::vector<int> shown = ShownSeries();
+        if (static_cast<int>(shown.size()) == FileSeriesCount()) {
+            definition_.chosenSeries.reset();
+        } else {
+            definition_.chosenSeries = shown;
+        }
+    }
 }
 
 std::string ChartSession::DataFileHead(int lines) const {
@@ -155,6 +310,57 @@ void ChartSession::SynchroniseSeries() {
         d.markers.push_back(PointName(j));
     }
     seriesSynchronised_ = true;
+}
+
+std::vector<std::string> ChartSession::SeriesNames() const {
+    std::vector<std::string> names;
+    for (int i = 1; i <= SeriesCount(); ++i) {
+        names.push_back(SeriesName(i));
+    }
+    return names;
+}
+
+std::vector<std::string> ChartSession::PointNames() const {
+    std::vector<std::string> names;
+    for (int j = 1; j <= PointCount(); ++j) {
+        names.push_back(PointName(j));
+    }
+    return names;
+}
+
+void ChartSession::FollowData(const std::vector<std::string>& seriesBefore,
+                              const std::vector<std::string>& pointsBefore, bool keepLabels) {
+    ChartDefinition& d = definition_;
+    const auto ownName = [](const std::string& name, const std::vector<std::string>& before,
+                            int i) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        return !name.empty() && (at >= before.size() || name != before[at]);
+    };
+    const int count = SeriesCount();
+    for (int i = 1; i <= std::min(d.SeriesEntryCount(), count); ++i) {
+        std::string& name = d.SeriesEntry(i).name;
+        if (ownName(name, seriesBefore, i)) {
+            RenameSeries(i, name);
+        } else {
+            name = SeriesName(i);
+        }
+    }
+    const int old = d.SeriesEntryCount();
+    d.SetSeriesEntryCount(count);
+    for (int i = old + 1; i <= count; ++i) {
+        d.SeriesEntry(i).name = SeriesName(i);
+    }
+
+    const int points = PointCount();
+    std::vector<std::string> labels;
+    for (int j = 1; j <= points; ++j) {
+        const auto at = static_cast<std::size_t>(j - 1);
+        if (keepLabels && at < d.markers.size() && ownName(d.markers[at], pointsBefore, j)) {
+            RenamePoint(j, d.markers[at]);
+        }
+        labels.push_back(PointName(j));
+    }
+    d.markers = std::move(labels);
 }
 
 void ChartSession::SplitData() {

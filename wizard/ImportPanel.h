@@ -31,8 +31,24 @@ class ImportPanel {
     void RefreshDataFileView();
     // The column-break control takes the text of the data file view.
     void ShowColumnBreaks() { columnBreakText_ = dataFileViewText_; }
-    // Grid k (0 the delimiter step's, 1 the data series step's) from the data as it is now.
+    // Grid k (0 the delimiter step's, 1 the data series step's) from the data as it is now:
+    // every series of the data file, with whether the chart shows it.
     void RefillGrid(int k);
+
+    // What was found in the data file when it was picked, and that in one line for the
+    // data-parsing step; "" before anything was looked for.
+    const FoundImport& Found() const { return found_; }
+    const std::string& FoundText() const { return foundText_; }
+    void SetFound(FoundImport found);
+    void ClearFound();
+
+    // "Headings name every column": the heading rows' first field names the first column.
+    bool HeadingsNameEveryColumn() const;
+    void SetHeadingsNameEveryColumn(bool on);
+
+    // The check box of series n (from 1, as grid 1 numbers its columns): the chart shows it or
+    // leaves it out, and grid 1 shows the change.
+    void ShowSeries(int n, bool on);
 
     // A delimiter, the consecutive-delimiter check, the Other box or the text qualifier changed:
     // reloads the file and, when that succeeds, refills grid 0.
@@ -53,6 +69,8 @@ class ImportPanel {
     std::string dataFileViewText_;
     std::string columnBreakText_;
     std::array<DataGrid, 2> grids_;
+    FoundImport found_;
+    std::string foundText_;
 };
 
 }  // namespace plotvane

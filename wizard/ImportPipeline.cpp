@@ -248,8 +248,17 @@ bool RowBoxTexts::TypeKey(ImportSettings& settings, RowBox box, char32_t key, bo
     } else {
         text = (textSelected ? std::string() : text) + KeyText(key);
     }
-    RowValue(settings, box) = ValueOfText(text);
+    const int value = ValueOfText(text);
+    RowValue(settings, box) = value;
     typed_[static_cast<std::size_t>(box)] = std::move(text);
+    // A heading row typed in moves the rows after it as its spinner would.
+    if (box == RowBox::FirstHeading) {
+        settings.headingLast = std::max(settings.headingLast, value);
+    }
+    if (box != RowBox::StartRow) {
+        settings.startRow = std::min(std::max(settings.startRow, settings.headingLast + 1),
+                                     RangeOf(RowBox::StartRow).maximum);
+    }
     return true;
 }
 
@@ -357,22 +366,23 @@ std::string FormatGridValue(double value) {
     return FormatPattern(value, exponent ? "0.00E+00" : "######0.0####");
 }
 
-DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines) {
+namespace {
+
+// Widths of the grid's columns from the texts they hold.
+void FitColumns(DataGrid& grid) {
+    grid.columnWidths.assign(static_cast<std::size_t>(grid.ColumnCount()), 800);
+    for (const auto& cells : grid.cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            grid.columnWidths[i] = std::max(grid.columnWidths[i], 120 * CharacterCount(cells[i]));
+        }
+    }
+}
+
+DataGrid GridOf(const DataCollection& data, int orientation, int maxLines) {
     maxLines = std::max(maxLines, 0);
     const int rows = std::min(data.RowCount(), maxLines);
     const int columns =
         orientation == 1 ? data.ColumnCount() : std::min(data.ColumnCount(), maxLines);
-
-    std::vector<std::string> rowNames(static_cast<std::size_t>(rows) + 1);
-    for (int r = 1; r <= rows; ++r) {
-        data.SetRow(r);
-        rowNames[static_cast<std::size_t>(r)] = data.RowName();
-    }
-    std::vector<std::string> columnNames(static_cast<std::size_t>(columns) + 1);
-    for (int c = 1; c <= columns; ++c) {
-        data.SetColumn(c);
-        columnNames[static_cast<std::size_t>(c)] = data.ColumnName();
-    }
 
     DataGrid grid;
     // Series in columns: data rows down, data columns across; in rows the table turned.
@@ -382,30 +392,165 @@ DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines) {
     grid.cells.assign(static_cast<std::size_t>(down) + 1,
                       std::vector<std::string>(static_cast<std::size_t>(across) + 1));
     for (int i = 1; i <= across; ++i) {
-        grid.cells[0][static_cast<std::size_t>(i)] = turned
-                                                         ? rowNames[static_cast<std::size_t>(i)]
-                                                         : columnNames[static_cast<std::size_t>(i)];
+        grid.cells[0][static_cast<std::size_t>(i)] =
+            turned ? data.RowNameAt(i) : data.ColumnNameAt(i);
     }
     for (int j = 1; j <= down; ++j) {
         auto& cells = grid.cells[static_cast<std::size_t>(j)];
-        cells[0] = turned ? columnNames[static_cast<std::size_t>(j)]
-                          : rowNames[static_cast<std::size_t>(j)];
+        cells[0] = turned ? data.ColumnNameAt(j) : data.RowNameAt(j);
         for (int i = 1; i <= across; ++i) {
             cells[static_cast<std::size_t>(i)] =
                 FormatGridValue(turned ? data.DataAt(i, j) : data.DataAt(j, i));
         }
     }
+    return grid;
+}
 
+}  // namespace
+
+DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines) {
+    DataGrid grid = GridOf(data, orientation, maxLines);
+    FitColumns(grid);
     data.SetRow(1);
     data.SetColumn(1);
+    return grid;
+}
 
-    grid.columnWidths.assign(static_cast<std::size_t>(across) + 1, 800);
-    for (const auto& cells : grid.cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            grid.columnWidths[i] = std::max(grid.columnWidths[i], 120 * CharacterCount(cells[i]));
+DataGrid SeriesGrid(const ChartSession& session, int maxLines) {
+    const int orientation = session.Definition().ChartOrientation();
+    DataGrid grid = GridOf(session.FileTable(), orientation, maxLines);
+    // Split data: the rows of the first data set.
+    if (orientation == 1 && session.Second().RowCount() > 0) {
+        grid.cells.resize(std::min(grid.cells.size(),
+                                   static_cast<std::size_t>(session.Primary().RowCount()) + 1));
+    }
+    const int across = grid.ColumnCount() - 1;
+    const int down = grid.RowCount() - 1;
+    grid.seriesShown.assign(static_cast<std::size_t>(std::max(across, 0)) + 1, false);
+    // The chart's own names: the definition file's, or the user's.
+    const std::vector<int> shown = session.ShownSeries();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const int n = shown[k];
+        if (n <= across) {
+            grid.seriesShown[static_cast<std::size_t>(n)] = true;
+            grid.cells[0][static_cast<std::size_t>(n)] =
+                session.SeriesName(static_cast<int>(k) + 1);
         }
     }
+    for (int j = 1; j <= std::min(down, session.PointCount()); ++j) {
+        grid.cells[static_cast<std::size_t>(j)][0] = session.PointName(j);
+    }
+    FitColumns(grid);
     return grid;
+}
+
+// ---- What a data file shows ----
+
+std::optional<Delimiter> PresetDelimiter(const ImportSettings& import) {
+    if (!import.Delimited() || import.delimiters.Count() != 1) {
+        return std::nullopt;
+    }
+    for (const Delimiter d :
+         {Delimiter::Comma, Delimiter::Semicolon, Delimiter::Tab, Delimiter::Space}) {
+        if (import.delimiters.Has(d)) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
+FoundImport FindImportSettings(ChartSession& session, ProgramContext& program) {
+    FoundImport found;
+    ImportSettings& import = session.Definition().import;
+    found.guess =
+        DetectImport(FirstLines(session.DataFileHead(kDetectLines)), PresetDelimiter(import));
+    found.defaultValue = program.options.DefaultValue();
+    const std::optional<ImportSettings> settings = found.guess.Settings();
+    if (!settings) {
+        return found;
+    }
+    import = *settings;
+    found.read = session.LoadData(program, false, true);
+    if (!found.read) {
+        return found;
+    }
+    const DataCollection& table = session.FileTable();
+    found.seriesCount = session.FileSeriesCount();
+    for (int n = 1; n <= found.seriesCount; ++n) {
+        if (!session.ShowsSeries(n)) {
+            found.leftOut.push_back(n);
+            found.leftOutNames.push_back(session.Definition().ChartOrientation() == 1
+                                             ? table.ColumnNameAt(n)
+                                             : table.RowNameAt(n));
+        }
+    }
+    found.emptyFields = session.EmptyFieldsShown();
+    return found;
+}
+
+std::string EmptyFieldsNote(int count, double value) {
+    return std::to_string(count) +
+           (count == 1 ? " empty field read as " : " empty fields read as ") + FormatPlain(value);
+}
+
+std::string FoundLine(const FoundImport& found) {
+    const ImportGuess& g = found.guess;
+    std::string line = "Found in the file: ";
+    if (!g.Found()) {
+        return line + (g.digitsFound ? "no delimiter and no columns of numbers" : "no numbers");
+    }
+    if (g.delimiter) {
+        const std::string_view other = OtherDelimiterName(g.otherDelimiter);
+        line += std::string(other.empty() ? DelimiterName(*g.delimiter) : other) + " delimiter";
+        if (g.consecutive) {
+            line += " (runs as one)";
+        }
+    } else {
+        line += "fixed-width columns (breaks at ";
+        for (std::size_t i = 0; i < g.columnBreaks.size(); ++i) {
+            line += (i > 0 ? ", " : "") + std::to_string(g.columnBreaks[i]);
+        }
+        line += ")";
+    }
+    if (g.decimalComma) {
+        line += ", decimal comma";
+    }
+    if (g.headingRow > 0) {
+        line += ", heading row " + std::to_string(g.headingRow);
+        if (g.headingsNameEveryColumn) {
+            line += " naming every column";
+        }
+    }
+    line += ", data from row " + std::to_string(g.startRow);
+    if (found.emptyFields > 0) {
+        line += "; " + EmptyFieldsNote(found.emptyFields, found.defaultValue);
+    }
+    if (!found.leftOut.empty()) {
+        line += found.leftOut.size() == 1 ? "; no numbers in column " : "; no numbers in columns ";
+        for (std::size_t i = 0; i < found.leftOut.size(); ++i) {
+            const std::string number = std::to_string(found.leftOut[i]);
+            const std::string& name = found.leftOutNames[i];
+            line += (i > 0 ? ", " : "") + number;
+            if (!TrimSpaces(name).empty() && name != "Column " + number) {
+                line += " (" + name + ")";
+            }
+        }
+        line += ": left out";
+    }
+    return line;
+}
+
+std::string WhyNoChart(const ChartSession& session) {
+    if (!session.LastRead().AnyNumber()) {
+        return "The data lines of " + session.Definition().dataFileName +
+               " hold no numbers: there is nothing to chart. Check the delimiter and the row "
+               "where the data starts.";
+    }
+    if (session.SeriesCount() < 1) {
+        return "Every series of " + session.Definition().dataFileName +
+               " is left out of the chart: choose at least one.";
+    }
+    return {};
 }
 
 }  // namespace plotvane

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/FileOp.h"
+#include "data/ImportDetect.h"
 #include "data/ImportSettings.h"
 
 namespace plotvane {
@@ -44,6 +45,44 @@ std::string JoinFolder(std::string_view folder, std::string_view name);
 // ChartOutputDirectory + name + ".wrl", with the data file's name without its last extension
 // (ChartNameOf). False, with nothing changed, for a name that is not a data file name.
 bool ApplyDataFileChoice(ChartSession& session, ProgramContext& program, const std::string& path);
+
+// ---- What a data file shows ----
+
+// What was found when a data file was picked: the guess from its first lines and, with the file
+// read by the settings found, the columns left out and the empty fields.
+struct FoundImport {
+    ImportGuess guess;
+    bool read = false;  // the file was read with the settings found
+    // Columns without a number in any data line, left out of the chart, and their names.
+    std::vector<int> leftOut;
+    std::vector<std::string> leftOutNames;
+    int seriesCount = 0;  // series of the file's table
+    int emptyFields = 0;  // in the columns shown
+    double defaultValue = 1;
+
+    bool operator==(const FoundImport&) const = default;
+};
+
+// The delimiter the file type's presets in `import` tick, which wins a tie in the detection;
+// none for the fixed-width layout or when several are ticked.
+std::optional<Delimiter> PresetDelimiter(const ImportSettings& import);
+
+// Judges the first lines of the session's data file (DetectImport, with the delimiter of the
+// file type first on a tie). When it finds how to read them, the import settings become those
+// found and the file is read once with them, without questions, which leaves out the columns
+// without numbers and counts the empty fields.
+FoundImport FindImportSettings(ChartSession& session, ProgramContext& program);
+
+// What was found, in one line: "Found in the file: semicolon delimiter, decimal comma, heading
+// row 1, data from row 2", then the empty fields and the columns left out.
+std::string FoundLine(const FoundImport& found);
+
+// "12 empty fields read as 1"; "1 empty field read as 0".
+std::string EmptyFieldsNote(int count, double value);
+
+// Why the session's data makes no chart: no number in its data lines, or every series left
+// out; "" when it makes one.
+std::string WhyNoChart(const ChartSession& session);
 
 // ---- Heading band and start row ----
 
@@ -81,7 +120,8 @@ class RowBoxTexts {
 
     // A key typed into a box: validated as above (integers in the box's range); an accepted key
     // changes the box's text (backspace drops the last character, or all of a selected text) and
-    // the row becomes the number the text reads, 0 while it reads none.
+    // the row becomes the number the text reads, 0 while it reads none. A heading row typed in
+    // raises the last heading row and the start row after it as the spinners do.
     bool TypeKey(ImportSettings& settings, RowBox box, char32_t key, bool textSelected,
                  UserPrompt& prompt);
 
@@ -139,6 +179,9 @@ inline constexpr std::string_view kSplitNeedsFourRows =
 struct DataGrid {
     std::vector<std::vector<std::string>> cells;  // [row][column]
     std::vector<int> columnWidths;
+    // For a grid of the file's series across: whether the chart shows the series of grid column
+    // i (from 1; entry 0 unused); empty for other grids.
+    std::vector<bool> seriesShown;
 
     int RowCount() const { return static_cast<int>(cells.size()); }
     int ColumnCount() const { return cells.empty() ? 0 : static_cast<int>(cells.front().size()); }
@@ -153,5 +196,10 @@ std::string FormatGridValue(double value);
 // turned, at most `maxLines` data rows across and `maxLines` data columns down. Both cursors of
 // the data set are set to 1.
 DataGrid PopulateDataGrid(DataCollection& data, int orientation, int maxLines);
+
+// The grid of the session's data file as a chart reads it: every series of the file's table
+// across, each with whether the chart shows it, the data points down, named as the chart names
+// them; at most `maxLines` of each as above.
+DataGrid SeriesGrid(const ChartSession& session, int maxLines);
 
 }  // namespace plotvane

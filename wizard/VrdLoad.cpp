@@ -220,6 +220,9 @@ bool ReadVRD(std::istream& in, ChartSession& session, ProgramContext& program) {
 
     session.Definition().markers.clear();
     session.Definition().SetSeriesEntryCount(0);
+    // The series shown are those the definition records, all of them unless it says otherwise.
+    session.Definition().chosenSeries.reset();
+    session.SetChoosesSeriesItself(false);
 
     VrdReader reader(session, program);
     std::string_view rest = text;

@@ -1,6 +1,9 @@
 #include "wizard/WizardFiles.h"
 
+#include <cstdlib>
+
 #include "base/Helpers.h"
+#include "wizard/ImportPipeline.h"
 
 namespace plotvane {
 
@@ -17,6 +20,19 @@ bool IsWRLFile(std::string_view name) {
 
 std::string AssignWRLExtension(std::string_view name) {
     return FolderOf(name) + StemOf(FileNameOf(name)) + ".wrl";
+}
+
+std::string TypedPath(std::string_view folder, std::string_view name) {
+    if (name.empty() || name.front() == '/') {
+        return std::string(name);
+    }
+    if (name.starts_with("~/")) {
+        const char* home = std::getenv("HOME");
+        if (home != nullptr && *home != '\0') {
+            return JoinFolder(home, name.substr(2));
+        }
+    }
+    return JoinFolder(folder, name);
 }
 
 std::string WithExtensionIfNone(std::string_view path, std::string_view extension) {

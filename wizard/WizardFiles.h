@@ -22,6 +22,11 @@ bool IsWRLFile(std::string_view name);
 // "my.chart.wrl" -> "my.wrl", "out.v2/chart" -> "out.v2/chart.wrl".
 std::string AssignWRLExtension(std::string_view name);
 
+// The path a name box stands for: "" for an empty box; a name typed as an absolute path, or
+// under the home folder as "~/...", as typed; any other name in `folder`, the folder shown
+// above the box.
+std::string TypedPath(std::string_view folder, std::string_view name);
+
 // A path picked in a save dialog with `extension` (".vrd", ".wrl") appended when its file name
 // holds no "." at all: "/tmp/v1.2/mychart" -> "/tmp/v1.2/mychart.vrd".
 std::string WithExtensionIfNone(std::string_view path, std::string_view extension);

@@ -51,7 +51,7 @@ bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt) {
     std::error_code error;
     if (path.empty()) {
         message = "Error : No data file has been specified.";
-    } else if (EndsWithSeparator(path)) {
+    } else if (EndsWithSeparator(path) || std::filesystem::is_directory(path, error)) {
         message = "Error : " + path + " is not a valid data file name";
     } else if (path.find('*') != std::string::npos) {
         message = "Error : Wildcards are not allowed in the data file name";
@@ -83,6 +83,8 @@ WizardFlow::WizardFlow(ProgramContext& program)
 
 void WizardFlow::BeginChart(bool isNew) {
     session_ = ChartSession(NewChartDefinition(program_.options), isNew);
+    pickedFile_.clear();
+    typedDefinition_.clear();
     import_.Clear();
     series_.Clear();
     threshold_.Clear();
@@ -220,18 +222,41 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
     switch (step) {
         case 1:
             if (forward) {
-                const std::string dataPath = JoinFolder(folderLabels_[0], nameBoxes_[0]);
+                if (!session_.IsNewChart() && nameBoxes_[0].empty()) {
+                    DefinitionNameTyped();
+                }
+                const std::string dataPath = TypedPath(folderLabels_[0], nameBoxes_[0]);
                 if (!FileExist(dataPath, true, program_.prompt)) {
                     focus_ = FlowFocus::NameBox0;
                     return false;
                 }
-                d.dataFileName = dataPath;
                 // The data file's name: a folder typed into the name box is no part of it.
                 const std::string name = ChartNameOf(nameBoxes_[0]);
                 if (session_.IsNewChart()) {
+                    // A file picked anew takes the presets of its type, then what its lines
+                    // show; picked again (Back, Next) it keeps what the user changed since.
+                    if (dataPath != pickedFile_) {
+                        if (!ApplyDataFileChoice(session_, program_, dataPath)) {
+                            focus_ = FlowFocus::NameBox0;
+                            return false;
+                        }
+                        if (findImportSettings_) {
+                            import_.SetFound(FindImportSettings(session_, program_));
+                        } else {
+                            import_.ClearFound();
+                        }
+                        pickedFile_ = dataPath;
+                    }
+                    d.dataFileName = dataPath;
                     d.vrdFileName = program_.options.SaveDirectory() + name + ".vrd";
                 } else {
-                    std::string definitionPath = JoinFolder(folderLabels_[1], nameBoxes_[1]);
+                    // The definition file says how to read the data; the presets only stand in
+                    // for what it leaves out.
+                    if (DataFileTypeOf(dataPath)) {
+                        ApplyDataFilePreset(dataPath, import, program_.prompt);
+                    }
+                    d.dataFileName = dataPath;
+                    std::string definitionPath = TypedPath(folderLabels_[1], nameBoxes_[1]);
                     if (!IsValidVRDFile(definitionPath, false, true, program_.prompt)) {
                         focus_ = FlowFocus::NameBox1;
                         return false;
@@ -285,6 +310,12 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                 if (!LoadForStep(direction)) {
                     return false;
                 }
+                // No chart of nothing: the user stays where the data is read.
+                if (const std::string why = WhyNoChart(session_); !why.empty()) {
+                    import_.RefillGrid(0);
+                    program_.prompt.Notify(why);
+                    return false;
+                }
                 import_.RefillGrid(1);
             }
             break;
@@ -302,6 +333,10 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                     }
                 }
                 orientationChanged_ = false;
+                if (const std::string why = WhyNoChart(session_); !why.empty()) {
+                    program_.prompt.Notify(why);
+                    return false;
+                }
                 if (!chartType_.CheckRowColumnCountCorrectness()) {
                     SetStep(4, StepDirection::Back);
                     return false;
@@ -401,20 +436,20 @@ bool WizardFlow::Finish() {
         return false;
     }
     ChartDefinition& d = session_.Definition();
-    std::string definitionPath = JoinFolder(folderLabels_[2], nameBoxes_[2]);
+    std::string definitionPath = TypedPath(folderLabels_[2], nameBoxes_[2]);
     if (!IsValidVRDFile(definitionPath, true, false, program_.prompt)) {
         focus_ = FlowFocus::NameBox2;
         return false;
     }
     d.vrdFileName = definitionPath;
-    std::string worldPath = JoinFolder(folderLabels_[3], nameBoxes_[3]);
+    std::string worldPath = TypedPath(folderLabels_[3], nameBoxes_[3]);
     if (!IsWRLFile(nameBoxes_[3])) {
         if (!program_.prompt.AskYesNo("The file " + worldPath +
                                       " must have a wrl extension.  Do you want to update it?")) {
             return false;
         }
         nameBoxes_[3] = AssignWRLExtension(nameBoxes_[3]);
-        worldPath = JoinFolder(folderLabels_[3], nameBoxes_[3]);
+        worldPath = TypedPath(folderLabels_[3], nameBoxes_[3]);
     }
     if (FileExist(worldPath, false, program_.prompt) &&
         !program_.prompt.AskYesNo("The file " + worldPath +
@@ -481,6 +516,8 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
                 !ApplyDataFileChoice(session_, program_, path)) {
                 return false;
             }
+            // Next looks into the file again, even when it is the same one.
+            pickedFile_.clear();
             break;
         case 1: {
             if (!IsValidVRDFile(path, false, true, program_.prompt)) {
@@ -528,6 +565,24 @@ void WizardFlow::PickOrientation(int orientation) {
     }
     orientationChanged_ = true;
     import_.TurnOrientation(orientation);
+}
+
+bool WizardFlow::DefinitionNameTyped() {
+    if (session_.IsNewChart()) {
+        return false;
+    }
+    std::string path = TypedPath(folderLabels_[1], nameBoxes_[1]);
+    if (path == typedDefinition_ || !IsValidVRDFile(path, false, false, program_.prompt)) {
+        return false;
+    }
+    const std::string dataPath = DataFileOf(path, program_.settings);
+    if (dataPath.empty()) {
+        return false;
+    }
+    typedDefinition_ = path;
+    folderLabels_[0] = FolderOf(dataPath);
+    nameBoxes_[0] = FileNameOf(dataPath);
+    return true;
 }
 
 std::string WizardFlow::WindowTitle() const {

@@ -59,7 +59,7 @@ struct BrowseRequest {
 std::string_view StepTitle(int step);
 
 // Checks a data file path: false, after the message when `showMessages`, for an empty path, a
-// path ending in a folder separator, a path with "*" and a missing file.
+// path ending in a folder separator or naming a folder, a path with "*" and a missing file.
 bool FileExist(const std::string& path, bool showMessages, UserPrompt& prompt);
 
 // The chart shown in the active chart window, as the window hosting the wizard knows it.
@@ -123,6 +123,15 @@ class WizardFlow {
 
     // "Col&umns" (1) or "&Rows" (0) picked on the data preview step.
     void PickOrientation(int orientation);
+
+    // A definition file name typed into name box 1 (a chart begun from a definition file): the
+    // data file recorded for it fills folder label and name box 0, as Browse does. False when
+    // the name names no definition file with a known data file.
+    bool DefinitionNameTyped();
+
+    // Whether picking a data file for a new chart looks into it for how to read it
+    // (FindImportSettings) after the presets of its type; on unless switched off.
+    void SetFindImportSettings(bool on) { findImportSettings_ = on; }
 
     // ---- The chart and the panels ----
 
@@ -207,6 +216,12 @@ class WizardFlow {
     std::array<std::string, 4> folderLabels_;
     std::string recordedWRLFileName_;
     std::string previewError_;
+    bool findImportSettings_ = true;
+    // The data file last picked: its presets and the settings found in it are applied once,
+    // so that what the user changes afterwards stays.
+    std::string pickedFile_;
+    // The definition file whose data file last filled name box 0.
+    std::string typedDefinition_;
 };
 
 }  // namespace plotvane

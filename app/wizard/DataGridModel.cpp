@@ -1,5 +1,7 @@
 #include "app/wizard/DataGridModel.h"
 
+#include <QColor>
+
 namespace plotvane {
 
 namespace {
@@ -20,6 +22,13 @@ void DataGridModel::SetGrid(const DataGrid& grid) {
     endResetModel();
 }
 
+void DataGridModel::SetSeriesChecks(bool on) {
+    checks_ = on;
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+}
+
 int DataGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::max(grid_.RowCount() - 1, 0);
 }
@@ -38,10 +47,28 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The values of a series left out of the chart are greyed.
+    const auto series = static_cast<std::size_t>(index.column()) + 1;
+    if (role == Qt::ForegroundRole && SeriesChecks() && series < grid_.seriesShown.size() &&
+        !grid_.seriesShown[series]) {
+        return QColor(Qt::gray);
+    }
     return {};
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    const auto series = static_cast<std::size_t>(section) + 1;
+    if (orientation == Qt::Horizontal && SeriesChecks() && series < grid_.seriesShown.size()) {
+        if (role == Qt::CheckStateRole) {
+            return grid_.seriesShown[series] ? Qt::Checked : Qt::Unchecked;
+        }
+        // A screen reader says whether the chart shows the series.
+        if (role == Qt::AccessibleTextRole) {
+            return grid_.seriesShown[series]
+                       ? tr("%1, in the chart").arg(Cell(grid_, 0, section + 1))
+                       : tr("%1, left out of the chart").arg(Cell(grid_, 0, section + 1));
+        }
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

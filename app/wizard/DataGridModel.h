@@ -16,6 +16,9 @@ class DataGridModel : public QAbstractTableModel {
 
     void SetGrid(const DataGrid& grid);
     const DataGrid& Grid() const { return grid_; }
+    // The column headings answer Qt::CheckStateRole from the grid's seriesShown.
+    void SetSeriesChecks(bool on);
+    bool SeriesChecks() const { return checks_ && !grid_.seriesShown.empty(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,6 +27,7 @@ class DataGridModel : public QAbstractTableModel {
 
   private:
     DataGrid grid_;
+    bool checks_ = false;
 };
 
 }  // namespace plotvane

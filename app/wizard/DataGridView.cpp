@@ -2,6 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -9,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "app/wizard/DataGridModel.h"
 
@@ -77,9 +82,79 @@ class TextWidths {
     std::array<std::unordered_map<char16_t, double>, 2> advances_;
 };
 
+// The column headings, each with a check box before its text when the model gives the section
+// a check state; a click on a heading with one says so.
+class CheckHeadings : public QHeaderView {
+  public:
+    CheckHeadings(QTableView* table, std::function<void(int section)> clicked)
+        : QHeaderView(Qt::Horizontal, table), clicked_(std::move(clicked)) {
+        setSectionsClickable(true);
+    }
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        const QVariant state = CheckState(logicalIndex);
+        if (!state.isValid()) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        QStyleOptionButton box;
+        box.initFrom(this);
+        box.rect = IndicatorRect(rect);
+        box.state |= state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
+        option.rect = rect.adjusted(box.rect.right() - rect.left() + 2, 0, 0, 0);
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+    }
+
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (CheckState(logicalIndex).isValid()) {
+            size.rwidth() += IndicatorSize().width() + Margin() + 2;
+            size.setHeight(std::max(size.height(), IndicatorSize().height() + 4));
+        }
+        return size;
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const int section = logicalIndexAt(event->position().toPoint());
+        QHeaderView::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && section >= 0 && CheckState(section).isValid()) {
+            clicked_(section);
+        }
+    }
+
+  private:
+    QVariant CheckState(int section) const {
+        return model() != nullptr ? model()->headerData(section, Qt::Horizontal, Qt::CheckStateRole)
+                                  : QVariant();
+    }
+    int Margin() const { return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this); }
+    QSize IndicatorSize() const {
+        return {style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this)};
+    }
+    QRect IndicatorRect(const QRect& section) const {
+        const QSize size = IndicatorSize();
+        return {section.left() + Margin(), section.top() + (section.height() - size.height()) / 2,
+                size.width(), size.height()};
+    }
+
+    std::function<void(int section)> clicked_;
+};
+
 }  // namespace
 
 DataGridView::DataGridView(QWidget* parent) : QTableView(parent), model_(new DataGridModel(this)) {
+    setHorizontalHeader(new CheckHeadings(this, [this](int section) {
+        const QVariant state = model_->headerData(section, Qt::Horizontal, Qt::CheckStateRole);
+        emit seriesChecked(section + 1, state.toInt() != Qt::Checked);
+    }));
     setVerticalHeader(new RowHeadings(this));
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,11 +167,38 @@ const DataGrid& DataGridView::Grid() const {
     return model_->Grid();
 }
 
+void DataGridView::SetSeriesChecks(bool on) {
+    model_->SetSeriesChecks(on);
+    setAccessibleDescription(
+        on ? tr("Space in a column, or a click on its heading, leaves its series out of the "
+                "chart or takes it back")
+           : QString());
+}
+
+void DataGridView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && model_->SeriesChecks() && current.isValid()) {
+        const int section = current.column();
+        const QVariant state = model_->headerData(section, Qt::Horizontal, Qt::CheckStateRole);
+        if (state.isValid()) {
+            emit seriesChecked(section + 1, state.toInt() != Qt::Checked);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void DataGridView::SetGrid(const DataGrid& grid) {
-    if (model_->Grid().cells == grid.cells) {
+    if (model_->Grid().cells == grid.cells && model_->Grid().seriesShown == grid.seriesShown) {
         return;
     }
+    // The cell the user stands on stays current, so that Space can tick again what it cleared.
+    const QModelIndex current = currentIndex();
     model_->SetGrid(grid);
+    if (current.isValid() && current.row() < model_->rowCount() &&
+        current.column() < model_->columnCount()) {
+        setCurrentIndex(model_->index(current.row(), current.column()));
+    }
     if (grid.RowCount() < 1 || grid.ColumnCount() < 2) {
         return;
     }

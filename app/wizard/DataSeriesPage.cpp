@@ -29,6 +29,11 @@ DataSeriesPage::DataSeriesPage(WizardFlow& flow, QWidget* parent) : WizardPage(f
 
     grid_ = new DataGridView(this);
     Name(grid_, QStringLiteral("grdPreview1"), tr("Preview of the data series"));
+    grid_->SetSeriesChecks(true);
+    connect(grid_, &DataGridView::seriesChecked, this, [this](int n, bool on) {
+        flow_.Import().ShowSeries(n, on);
+        Show(4);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

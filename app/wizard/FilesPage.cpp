@@ -18,6 +18,12 @@ FilesPage::FilesPage(WizardFlow& flow, QWidget* parent)
     for (FileBox* box : boxes_) {
         connect(box, &FileBox::browseClicked, this, &FilesPage::browseClicked);
     }
+    // A definition file typed in brings its data file along, as Browse does.
+    connect(boxes_[1]->NameBox(), &QLineEdit::editingFinished, this, [this] {
+        if (flow_.DefinitionNameTyped()) {
+            boxes_[0]->Show();
+        }
+    });
 
     // A new chart shows the data file alone, lower on the page.
     dataFrameGap_->setFixedHeight(60);

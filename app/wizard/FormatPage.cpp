@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "app/wizard/RowNumberBox.h"
 #include "app/wizard/WizardWidgets.h"
@@ -40,17 +42,33 @@ FormatPage::FormatPage(WizardFlow& flow, ProgramContext& program, QWidget* paren
     txtFile_ = qobject_cast<Tessaro*>(CreateControl(QString::fromLatin1(kTessaroProgId), this));
     Name(txtFile_, QStringLiteral("txtFile"), tr("Data file lines"));
     txtFile_->setFocusPolicy(Qt::StrongFocus);
-    txtFile_->setMinimumHeight(90);
+    txtFile_->setMinimumHeight(64);
+    // The view takes the height left; what it would like is no reason for the page to scroll.
+    txtFile_->setSizePolicy(txtFile_->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     NameScrollBars(*txtFile_, tr("Scroll across the data file lines"),
                    tr("Scroll down the data file lines"));
+
+    lblFound_ = new QLabel(this);
+    // A screen reader reads its text.
+    lblFound_->setObjectName(QStringLiteral("lblFound"));
+    lblFound_->setTextFormat(Qt::PlainText);
+    lblFound_->setWordWrap(true);
+    lblFound_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // What was found, beside the key to the colours of the lines below.
+    auto* aboveFile = new QHBoxLayout;
+    aboveFile->setSpacing(12);
+    aboveFile->addWidget(lblFound_, 1);
+    aboveFile->addLayout(BuildKey());
+    aboveFile->setAlignment(Qt::AlignBottom);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(4);
-    layout->addWidget(format, 0, 0, 3, 1);
+    layout->addWidget(format, 0, 0, 2, 1);
     layout->addWidget(headings, 0, 1);
     layout->addWidget(import, 1, 1);
-    layout->addLayout(BuildKey(), 2, 1);
+    layout->addLayout(aboveFile, 2, 0, 1, 2);
     layout->addWidget(txtFile_, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 3);
@@ -91,8 +109,19 @@ QWidget* FormatPage::BuildFormat() {
 
 void FormatPage::BuildRows(QWidget*& headings, QWidget*& import) {
     auto* headingFrame = new QGroupBox(tr("Heading Rows"), this);
-    auto* headingLayout = new QHBoxLayout(headingFrame);
-    headingLayout->setContentsMargins(8, 4, 8, 4);
+    auto* headingRows = new QVBoxLayout(headingFrame);
+    headingRows->setContentsMargins(8, 4, 8, 4);
+    headingRows->setSpacing(2);
+    auto* headingLayout = new QHBoxLayout;
+    headingRows->addLayout(headingLayout);
+    chkEveryColumn_ = new QCheckBox(tr("Headings name &every column"), headingFrame);
+    Name(chkEveryColumn_, QStringLiteral("chkHeadingsNameEveryColumn"),
+         tr("Headings name every column"));
+    chkEveryColumn_->setToolTip(
+        tr("The first heading names the first column of numbers, not the row names"));
+    headingRows->addWidget(chkEveryColumn_);
+    connect(chkEveryColumn_, &QCheckBox::clicked, this,
+            [this](bool on) { flow_.Import().SetHeadingsNameEveryColumn(on); });
     auto* importFrame = new QGroupBox(tr(" Data import "), this);
     auto* importLayout = new QGridLayout(importFrame);
     importLayout->setContentsMargins(8, 4, 8, 4);
@@ -135,7 +164,6 @@ void FormatPage::BuildRows(QWidget*& headings, QWidget*& import) {
 QLayout* FormatPage::BuildKey() {
     auto* key = new QHBoxLayout;
     key->setSpacing(12);
-    key->addStretch(1);
     const std::array<std::pair<QString, QColor>, 3> roles{
         std::pair{tr("Heading"), QColor(Qt::red)}, std::pair{tr("Skipped"), QColor(175, 175, 175)},
         std::pair{tr("Data"), QColor(Qt::black)}};
@@ -157,6 +185,8 @@ void FormatPage::Show(int /*step*/) {
     optDelimited_->setChecked(import.Delimited());
     optFixedWidth_->setChecked(!import.Delimited());
     chkSplitData_->setChecked(import.splitData);
+    chkEveryColumn_->setChecked(flow_.Import().HeadingsNameEveryColumn());
+    lblFound_->setText(Text(flow_.Import().FoundText()));
     ShowRowBoxes();
     const QString text = Text(flow_.Import().DataFileViewText());
     if (txtFile_->Text() != text) {

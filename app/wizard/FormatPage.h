@@ -1,5 +1,6 @@
-// Step 1 (Data parsing): delimited or fixed width, the heading rows, the first data row, "Split
-// data file", and the data file's first lines coloured by their role.
+// Step 1 (Data parsing): what was found in the data file when it was picked, delimited or fixed
+// width, the heading rows and whether they name every column, the first data row, "Split data
+// file", and the data file's first lines coloured by their role.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include "app/wizard/WizardPage.h"
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 
 namespace plotvane {
@@ -35,7 +37,9 @@ class FormatPage : public WizardPage {
     ProgramContext& program_;
     QRadioButton* optDelimited_ = nullptr;
     QRadioButton* optFixedWidth_ = nullptr;
+    QLabel* lblFound_ = nullptr;
     std::array<RowNumberBox*, 3> rowBox_{};  // first heading, last heading, start row
+    QCheckBox* chkEveryColumn_ = nullptr;
     QCheckBox* chkSplitData_ = nullptr;
     Tessaro* txtFile_ = nullptr;
 };

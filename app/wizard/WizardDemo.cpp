@@ -1,11 +1,11 @@
 // wizard-demo: the wizard window on a bare main window, standing on a given step with one of
 // the example data files, for looking at it and for the screenshots in docs/.
 //
-//   wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]
+//   wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE] [DATA-FILE]
 //
 // STEP "0-open" shows step 0 of a chart begun from a definition file. CHART-TYPE (a number, 1
 // Column by default) picks the chart of the attribute steps: 4 shows a Surface chart of the
-// terrain example.
+// terrain example. DATA-FILE is picked instead of the example's data file.
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     WorldView::PrepareSurfaceFormat();
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE]\n";
+        std::cerr << "usage: wizard-demo STEP [EXAMPLES-FOLDER] [CHART-TYPE] [DATA-FILE]\n";
         return 2;
     }
     const bool existing = std::string(argv[1]) == "0-open";
@@ -72,9 +72,10 @@ int main(int argc, char** argv) {
     wizard->PlaceOn(*area);
     window.show();
 
-    const QString data = examples + (fixedWidth       ? QStringLiteral("/rainfall.prn")
-                                     : chartType == 4 ? QStringLiteral("/terrain.txt")
-                                                      : QStringLiteral("/sales.csv"));
+    const QString data = argc > 4         ? QString::fromLocal8Bit(argv[4])
+                         : fixedWidth     ? examples + QStringLiteral("/rainfall.prn")
+                         : chartType == 4 ? examples + QStringLiteral("/terrain.txt")
+                                          : examples + QStringLiteral("/sales.csv");
     const QString definition = examples + QStringLiteral("/column.vrd");
     wizard->SetFileDialog([data, definition](QWidget*, const BrowseRequest& request) {
         return request.filter.starts_with("VRD") ? definition : data;
@@ -87,12 +88,11 @@ int main(int argc, char** argv) {
         wizard->findChild<QPushButton*>(QStringLiteral("cmdOpenFile0"))->click();
         ImportSettings& import = wizard->Flow().Session().Definition().import;
         if (step >= 1) {
+            // What the file shows is found as the wizard is shown it.
             wizard->SetStep(1, StepDirection::Forward);
         }
-        import.headingFirst = 1;
-        import.headingLast = 1;
-        import.startRow = 2;
         if (fixedWidth) {
+            import.layout = FileLayout::FixedWidth;
             import.columnBreaks = {8, 16, 24};
         }
         for (int s = 2; s <= step && wizard->CurStep() < std::max(step, 7); ++s) {

@@ -23,7 +23,9 @@ struct PageCase {
 };
 
 // Names the row in the test listing instead of dumping its bytes.
-void PrintTo(const PageCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const PageCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class PageLayoutTest : public ::testing::TestWithParam<PageCase> {};
 

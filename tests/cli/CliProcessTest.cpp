@@ -457,7 +457,8 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
                     "Q2,4,5,\r\n"),
          {"--default-value", "-1"},
          0,
-         chosen + "--delimiter comma --heading-rows 2-2 --start-row 3\n",
+         chosen + "--delimiter comma --heading-rows 2-2 --start-row 3\n" +
+             "plotvane-cli: 2 empty fields read as -1\n",
          {"North", "South", "East"},
          {"Q1", "Q2"},
          "\tNorth\tSouth\tEast\nQ1\t1\t-1\t3\nQ2\t4\t5\t-1\n"},
@@ -467,9 +468,8 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
                     "\"3\" 102 102 103\n"),
          {},
          0,
-         chosen + "--delimiter space --consecutive --heading-rows 1-1 --start-row 2\n" +
-             "plotvane-cli: line 1 has no name for the row names: its names are the columns' "
-             "from the first on\n",
+         chosen + "--delimiter space --consecutive --heading-rows 1-1 --headings-name-every-column "
+                  "--start-row 2\n",
          {"V1", "V2", "V3"},
          {"1", "2", "3"},
          "\tV1\tV2\tV3\n1\t100\t100\t101\n2\t101\t101\t102\n3\t102\t102\t103\n"},
@@ -503,18 +503,29 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
          temp.Write("stations.prn",
                     "Station    Jan  Feb\r\nBergen N   190  152\r\nLyon S      54   47\r\n"),
          {},
-         4,
-         "found no delimiter in " + temp.Folder() +
-             "stations.prn; for fixed-width "
-             "columns give the character positions where the fields end, e.g. --breaks",
+         0,
+         chosen + "--breaks 11,16 --heading-rows 1-1 --start-row 2\n",
+         {"Jan  ", "Feb"},
+         {"Bergen N   ", "Lyon S     "},
+         "\tJan  \tFeb\nBergen N   \t190\t152\nLyon S     \t54\t47\n"},
+        {"colon-separated system table",
+         temp.Write("passwd.txt",
+                    "root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n"),
          {},
-         {},
-         ""},
+         0,
+         chosen + "--delimiter colon --start-row 1 --series 2-3\n",
+         {"Column 2", "Column 3"},
+         {"root", "bin"},
+         "\tColumn 2\tColumn 3\nroot\t0\t0\nbin\t2\t2\n"},
         {"no numbers",
          temp.Write("words.csv", "North,South\r\nEast,West\r\n"),
          {},
          4,
-         "found no numbers in " + temp.Folder() + "words.csv",
+         "The data lines of " + temp.Folder() +
+             "words.csv hold no numbers: there is nothing to chart. Check the delimiter and the "
+             "row where the data starts.\nplotvane-cli: no chart made; name the import settings "
+             "with --delimiter or --breaks, --heading-rows and --start-row to read the file "
+             "otherwise\n",
          {},
          {},
          ""},
@@ -579,6 +590,73 @@ TEST_F(CliProcessTest, CreateFindsTheImportSettingsOfTheFile) {
             EXPECT_NE(table.err.find(c.message), std::string::npos) << c.what << ": " << table.err;
         }
     }
+}
+
+// The series a chart shows: columns without numbers left out unless --series says otherwise,
+// recorded in the definition only while something is left out, and drawn again by render.
+TEST_F(CliProcessTest, SeriesAreChosenOrLeftOut) {
+    const std::string prices =
+        temp.Write("prices.csv", "Day,Open,Close,Market\r\nMon,10,11,NYSE\r\nTue,9,12,NYSE\r\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int status;
+        std::string message;  // part of stderr
+        std::string key;      // the SERIES line of [DATA], "" for none
+        std::vector<std::string> series;
+    };
+    const std::vector<Case> cases = {
+        {"a column of text left out",
+         {},
+         0,
+         "found in the file: --delimiter comma --heading-rows 1-1 --start-row 2 --series 1-2\n",
+         "SERIES=1-2",
+         {"Open", "Close"}},
+        {"one series chosen", {"--series", "2"}, 0, "", "SERIES=2", {"Close"}},
+        {"every series chosen", {"--series", "1-3"}, 0, "", "", {"Open", "Close", "Market"}},
+        {"series in rows", {"--rows", "--series", "2"}, 0, "", "SERIES=2", {"Tue"}},
+        {"no such series",
+         {"--series", "0"},
+         2,
+         "--series takes numbers and ranges from 1 such as 1,3-5, not 0",
+         "",
+         {}},
+        {"every series left out",
+         {"--series", "9"},
+         4,
+         "Every series of " + prices +
+             " is left out of the chart: choose at least one.\nplotvane-cli: no chart made; "
+             "choose its series with --series\n",
+         "",
+         {}},
+    };
+    const std::string world = temp.Folder() + "chart.wrl";
+    const std::string vrd = temp.Folder() + "chart.vrd";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(world);
+        std::filesystem::remove(vrd);
+        std::vector<std::string> args = {"create", prices, "--type", "column",
+                                         "-o",     world,  "--vrd",  vrd};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status != 0) {
+            EXPECT_FALSE(std::filesystem::exists(world));
+            continue;
+        }
+        const std::string definition = ReadFile(vrd);
+        const std::size_t global = definition.find("[GLOBAL]");
+        EXPECT_EQ(definition.substr(0, global).find("SERIES="),
+                  c.key.empty() ? std::string::npos : definition.find(c.key + "\r\n"));
+        EXPECT_EQ(DefinitionNames(definition, "SERIES"), c.series);
+        const std::string rendered = temp.Folder() + "rendered.wrl";
+        EXPECT_EQ(Run({"render", vrd, "-o", rendered}).status, 0);
+        EXPECT_EQ(FirstDifference(ReadFile(rendered), ReadFile(world)), "");
+    }
+    const Outcome table = Run({"table", prices, "--series", "2"});
+    EXPECT_EQ(table.out, "\tClose\nMon\t11\nTue\t12\n");
 }
 
 TEST_F(CliProcessTest, TypesListsEveryChartTypeWithItsOptions) {

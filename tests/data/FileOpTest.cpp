@@ -52,6 +52,11 @@ ImportSettings Fixed(std::vector<int> breaks) {
     return settings;
 }
 
+ImportSettings EveryColumn(ImportSettings settings) {
+    settings.headingsNameEveryColumn = true;
+    return settings;
+}
+
 ImportSettings WithHeading(ImportSettings settings, int first, int last, int start) {
     settings.headingFirst = first;
     settings.headingLast = last;
@@ -296,6 +301,12 @@ TEST_F(FileOpTest, HeadingLinesNameTheColumns) {
          "[Jan  Nord|Feb Süd]\nA   : 1 2"},
         {"fixed width without breaks", WithHeading(Fixed({}), 1, 1, 2), "Head\n3",
          "[Column 1]\nRow 1: 3"},
+        {"names for every column", EveryColumn(WithHeading(Delimited(), 1, 2, 3)),
+         "Lat,Lon\n(deg),(deg)\n59.9,10.7", "[Lat (deg)|Lon (deg)]\nRow 1: 59.9 10.7"},
+        {"names for every column, one short of the row names",
+         EveryColumn(WithHeading(Delimited(), 1, 1, 2)), "a,b\nr1,1,2", "[a|b]\nr1: 1 2"},
+        {"fixed width naming every column", EveryColumn(WithHeading(Fixed({4}), 1, 1, 2)),
+         "Jan Feb\n  1   2", "[Jan |Feb]\nRow 1: 1 2"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Read(c.text, c.settings)) << c.what;
@@ -383,13 +394,40 @@ TEST_F(FileOpTest, AbandoningThePromptAbandonsTheLoad) {
          {std::optional<std::string>(), std::optional<std::string>("")}) {
         prompt.inputs = {answer};
         prompt.prompts.clear();
-        EXPECT_FALSE(Read("1,2\n3,x,5\n6,7", Delimited()));
-        // The cell keeps 0, the rest of the line and the file are not read.
-        EXPECT_EQ(Dump(), "[Column 1|Column 2]\nRow 1: 1 2\nRow 2: 3 0");
+        EXPECT_FALSE(Read("1,2\n3,x,5\n6,y", Delimited()));
+        // The cell keeps 0 and nothing further is asked.
+        EXPECT_EQ(primary.DataAt(2, 2), 0);
         EXPECT_EQ(prompt.prompts.size(), 1u);
         EXPECT_EQ(prompt.prompts[0].prompt.substr(0, 30), "(Row Row 2, Column Column 2) o");
         EXPECT_TRUE(prompt.messages.empty());
     }
+}
+
+// Empty fields take the default value without a question and are counted, by column and by
+// row; which fields that are not numbers are asked about is the caller's choice, made once the
+// whole file is read.
+TEST_F(FileOpTest, EmptyFieldsAndFieldsAskedAbout) {
+    PromptForBadValues();
+    prompt.inputs = {"7"};
+    FileOp op(primary, options_, prompt, Delimited());
+    std::vector<std::pair<int, int>> offered;
+    op.SetAskFilter([&](int row, int column) {
+        offered.emplace_back(row, column);
+        // Column 3 holds no number: it is not asked about.
+        return op.Counts().numberInColumn[static_cast<std::size_t>(column - 1)];
+    });
+    ASSERT_TRUE(op.ReadText("a,1,x,\nb,,y,\nc,z,w,"));
+    EXPECT_EQ(Dump(), "[Column 1|Column 2|Column 3]\na: 1 9 9\nb: 9 9 9\nc: 7 9 9");
+    EXPECT_EQ(offered, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 1}, {3, 2}}));
+    ASSERT_EQ(prompt.prompts.size(), 1u);
+    EXPECT_EQ(prompt.prompts[0].prompt.substr(0, 24), "(Row c, Column Column 1)");
+    const ReadCounts& counts = op.Counts();
+    EXPECT_EQ(counts.numberInColumn, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(counts.emptyInColumn, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(counts.emptyInRow, (std::vector<int>{1, 2, 1}));
+    EXPECT_TRUE(counts.AnyNumber());
+    ASSERT_TRUE(op.ReadText("a,b\nc,"));
+    EXPECT_FALSE(op.Counts().AnyNumber());
 }
 
 TEST_F(FileOpTest, LimitsEndTheReadWithAMessage) {

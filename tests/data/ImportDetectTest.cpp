@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Helpers.h"
 #include "base/ProgOptions.h"
 #include "data/DataCollection.h"
 #include "data/FileOp.h"
@@ -17,24 +18,43 @@
 namespace plotvane {
 
 void PrintTo(const ImportGuess& g, std::ostream* os) {
-    *os << "{delimiter " << (g.delimiter ? DelimiterName(*g.delimiter) : "none")
-        << (g.consecutive ? " runs" : "") << (g.decimalComma ? ", decimal comma" : "") << ", start "
-        << g.startRow << ", heading " << g.headingRow << (g.headingShort ? " (short)" : "")
+    *os << "{delimiter " << (g.delimiter ? DelimiterName(*g.delimiter) : "none") << g.otherDelimiter
+        << (g.consecutive ? " runs" : "") << ", breaks";
+    for (const int b : g.columnBreaks) {
+        *os << " " << b;
+    }
+    *os << (g.decimalComma ? ", decimal comma" : "") << ", start " << g.startRow << ", heading "
+        << g.headingRow << (g.headingsNameEveryColumn ? " (every column)" : "")
         << (g.digitsFound ? ", digits" : ", no digits") << "}";
 }
 
 namespace {
 
 ImportGuess Found(Delimiter delimiter, int start, int heading, bool decimalComma = false,
-                  std::vector<std::string> headings = {}) {
+                  bool everyColumn = false) {
     ImportGuess g;
     g.delimiter = delimiter;
     g.consecutive = delimiter == Delimiter::Space;
     g.decimalComma = decimalComma;
     g.startRow = start;
     g.headingRow = heading;
-    g.headingShort = !headings.empty();
-    g.headings = std::move(headings);
+    g.headingsNameEveryColumn = everyColumn;
+    g.digitsFound = true;
+    return g;
+}
+
+ImportGuess FoundOther(std::string character, int start, int heading) {
+    ImportGuess g = Found(Delimiter::Other, start, heading);
+    g.otherDelimiter = std::move(character);
+    return g;
+}
+
+ImportGuess FoundColumns(std::vector<int> breaks, int start, int heading, bool everyColumn) {
+    ImportGuess g;
+    g.columnBreaks = std::move(breaks);
+    g.startRow = start;
+    g.headingRow = heading;
+    g.headingsNameEveryColumn = everyColumn;
     g.digitsFound = true;
     return g;
 }
@@ -70,7 +90,19 @@ TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
         {"space matrix with a quoted heading row without a corner",
          {"\"V1\" \"V2\" \"V3\"", "\"1\" 100 100 101", "\"2\" 101 101 102", "\"3\" 102 102 103"},
          Tab,
-         Found(Space, 2, 1, false, {"V1", "V2", "V3"})},
+         Found(Space, 2, 1, false, true)},
+        {"a name for every field of lines without row names",
+         {"Latitude,Longitude,Temp", "59.9,10.7,5.5", "40.4,-3.7,15.0"},
+         Comma,
+         Found(Comma, 2, 1, false, true)},
+        {"a tab at the end of every line but the heading's",
+         {"Month\tA\tB", "Jan\t1\t2\t", "Feb\t3\t4\t"},
+         Tab,
+         Found(Tab, 2, 1)},
+        {"a tab at the end of every line",
+         {"Month\tA\tB\t", "Jan\t1\t2\t", "Feb\t3\t4\t"},
+         Tab,
+         Found(Tab, 2, 1)},
         {"space matrix without names or heading",
          {"1 2 3", "4  5  6", " 7 8 9 "},
          Tab,
@@ -103,7 +135,16 @@ TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
          {"Station    Jan  Feb", "Bergen N   190  152", "Lyon S      54   47",
           "Perth W     13   12"},
          std::nullopt,
-         NoneFound(true)},
+         FoundColumns({11, 16}, 2, 1, false)},
+        {"fixed width without row names, a title and a rule",
+         {"Rainfall", "  2019   2020", "------------", " 190.5  152.0", "  54.25  47.0"},
+         std::nullopt,
+         Found(Space, 4, 2)},
+        {"fixed width with blanks in the names and a column of text",
+         {"Station   Code  Jan", "North Hill  BN1   190", "South Bay   LS2    54",
+          "Perth W     PW3    13"},
+         std::nullopt,
+         FoundColumns({10, 16}, 2, 1, false)},
         {"fixed width without blanks",
          {"BERGEN0190015201700", "LYON  0054004700570"},
          std::nullopt,
@@ -114,6 +155,56 @@ TEST(ImportDetect, JudgesTheLinesAsAReaderWould) {
          {"Value", "5", "6"},
          Comma,
          Found(Comma, 2, 0)},
+        {"a rule line under the heading",
+         {"Month,Oslo,Madrid", "#####", "Jan,-4.3,6.3", "Feb,-4.0,7.9"},
+         Comma,
+         Found(Comma, 3, 1)},
+        {"a dashed rule line under the heading",
+         {"Month  Oslo  Madrid", "-----  ----  ------", "Jan    -4.3  6.3", "Feb    -4.0  7.9"},
+         Tab,
+         Found(Space, 3, 1)},
+        {"a title above a comment heads nothing",
+         {"Station readings, 2023", "# from the log", "Jan,-4.3,6.3", "Feb,-4.0,7.9"},
+         Comma,
+         Found(Comma, 3, 0)},
+        {"a heading of years",
+         {"Station,2019,2020,2021", "North,12,13,14", "South,15,16,17"},
+         Comma,
+         Found(Comma, 2, 1)},
+        {"years without a corner over lines without names",
+         {"2019;2020", "12,5;13", "15;16,25"},
+         Comma,
+         Found(Semicolon, 2, 1, true, true)},
+        {"lines of years are data",
+         {"Start,End", "a,1990,1995", "b,2001,2004"},
+         Comma,
+         Found(Comma, 2, 1, false, true)},
+        {"colon-separated system table",
+         {"root:x:0:0:root:/root:/bin/bash", "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin",
+          "bin:x:2:2:bin:/bin:/usr/sbin/nologin"},
+         Tab,
+         FoundOther(":", 1, 0)},
+        {"bar-separated table with a rule",
+         {"| Town | Jan | Feb |", "|------|-----|-----|", "| Oslo | -4.3 | -4.0 |",
+          "| Lyon | 3.1 | 4.4 |"},
+         std::nullopt,
+         FoundOther("|", 3, 1)},
+        {"times do not make the colon a delimiter",
+         {"Time,Value", "12:30,5", "12:45,6"},
+         Comma,
+         Found(Comma, 2, 1)},
+        {"a title with a number over a table of names and numbers",
+         {"Prices 2024", "Day,Open,Close,Market", "Mon,10,,NYSE", "Tue,,12,NYSE"},
+         Comma,
+         Found(Comma, 3, 2)},
+        {"empty fields and text before a line of mostly numbers",
+         {"Day,Open,Close,Market", "Mon,10,,NYSE", "Tue,,12,NYSE", "Wed,11,13,NYSE"},
+         Comma,
+         Found(Comma, 2, 1)},
+        {"a column of text among numbers",
+         {"Name,Code,Town", "North,12,Oslo", "South,14,Lyon"},
+         Comma,
+         Found(Comma, 2, 1)},
         {"a footer does not stop the data",
          {"x,a,b", "r1,1,2", "r2,3,4", "Total: see notes"},
          Comma,
@@ -160,6 +251,24 @@ TEST(ImportDetect, SettingsReadTheFileAsFound) {
     }
     EXPECT_EQ(DetectImport(FirstLines("BERGEN0190015201700\nLYON  0054004700570")).Settings(),
               std::nullopt);
+}
+
+// Fixed-width columns found read the table with names and numbers where they belong.
+TEST(ImportDetect, FixedWidthColumnsFoundReadTheTable) {
+    const std::string text =
+        "Station    Jan  Feb\nBergen N   190  152\nLyon S      54   47\nPerth W     13   12\n";
+    const auto settings = DetectImport(FirstLines(text)).Settings();
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->layout, FileLayout::FixedWidth);
+    testing::MemorySettings store;
+    testing::ScriptedPrompt prompt;
+    ProgOptions options(store, prompt, "/tmp/");
+    DataCollection data;
+    ASSERT_TRUE(FileOp(data, options, prompt, *settings).ReadText(text));
+    ASSERT_EQ(data.ColumnCount(), 2);
+    EXPECT_EQ(TrimSpaces(data.ColumnNameAt(1)), "Jan");
+    EXPECT_EQ(TrimSpaces(data.RowNameAt(2)), "Lyon S");
+    EXPECT_EQ(data.DataAt(2, 2), 47);
 }
 
 TEST(ImportDetect, FirstLinesSplitsAtEveryLineEnd) {

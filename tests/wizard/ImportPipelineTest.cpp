@@ -177,6 +177,40 @@ TEST_F(ImportPipelineTest, KeysTypedIntoRowBoxes) {
     }
 }
 
+// A heading row typed in moves the rows after it as the spinners do; the start row typed in
+// moves nothing while it is being typed.
+TEST_F(ImportPipelineTest, TypedHeadingRowsMoveTheRowsAfterThem) {
+    struct Case {
+        RowBox box;
+        const char* typed;
+        int first;  // the three rows afterwards
+        int last;
+        int start;
+    };
+    const Case cases[] = {
+        {RowBox::LastHeading, "3", 1, 3, 4},
+        {RowBox::LastHeading, "12", 1, 12, 13},
+        {RowBox::FirstHeading, "5", 5, 5, 6},
+        {RowBox::StartRow, "1", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ImportSettings s;
+        s.headingFirst = 1;
+        s.headingLast = 1;
+        s.startRow = 2;
+        RowBoxTexts boxes;
+        EXPECT_TRUE(boxes.TypeKey(s, c.box, kBackspaceKey, true, prompt));
+        for (const char* k = c.typed; *k != '\0'; ++k) {
+            EXPECT_TRUE(boxes.TypeKey(s, c.box, static_cast<char32_t>(*k), false, prompt));
+        }
+        EXPECT_EQ(s.headingFirst, c.first);
+        EXPECT_EQ(s.headingLast, c.last);
+        EXPECT_EQ(s.startRow, c.start);
+        EXPECT_EQ(boxes.Text(s, c.box), c.typed);
+    }
+}
+
 TEST_F(ImportPipelineTest, DecimalPointPassesWhereDecimalsAreAllowed) {
     EXPECT_TRUE(ValidateNumericKey("2", U'.', false, 0, 10, true, prompt));
     EXPECT_FALSE(ValidateNumericKey("2.5", U'.', false, 0, 10, true, prompt));
@@ -415,9 +449,12 @@ TEST_F(ImportPipelineTest, SplittingNeedsFourRows) {
     EXPECT_EQ(session.Second().DataAt(1, 1), 7.0);
 }
 
-TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
+// A new chart's series entries and row labels follow every load of the data, keeping the names
+// the user gave; a chart begun from a definition follows its definition unless asked.
+TEST_F(ImportPipelineTest, SeriesFollowTheDataOfANewChartAndWhenAsked) {
     const std::string two = folder.Write("two.csv", "x,A,B\r\nr1,1,2\r\nr2,3,4\r\n");
-    const std::string three = folder.Write("three.csv", "x,A,B,C\r\nr1,1,2,3\r\nr2,3,4,5\r\n");
+    const std::string three =
+        folder.Write("three.csv", "x,A,B,C\r\nq1,1,2,3\r\nq2,3,4,5\r\nq3,5,6,7\r\n");
     import().delimiters = {Delimiter::Comma};
     import().headingFirst = 1;
     import().headingLast = 1;
@@ -429,11 +466,17 @@ TEST_F(ImportPipelineTest, SeriesFollowTheDataOnceForANewChartAndWhenAsked) {
     EXPECT_EQ(def().SeriesName(2), "B");
     EXPECT_EQ(def().markers, (std::vector<std::string>{"r1", "r2"}));
 
+    def().SeriesEntry(1).name = "North";
+    def().markers[1] = "Second";
     ASSERT_TRUE(LoadFile(three, false));
-    EXPECT_EQ(def().SeriesEntryCount(), 2) << "synchronised once since the wizard started";
+    ASSERT_EQ(def().SeriesEntryCount(), 3);
+    EXPECT_EQ(def().SeriesName(1), "North");
+    EXPECT_EQ(session.SeriesName(1), "North");
+    EXPECT_EQ(def().SeriesName(3), "C");
+    EXPECT_EQ(def().markers, (std::vector<std::string>{"q1", "Second", "q3"}));
 
-    ASSERT_TRUE(LoadFile(three, true));
-    EXPECT_EQ(def().SeriesEntryCount(), 3);
+    ASSERT_TRUE(LoadFile(two, true));
+    EXPECT_EQ(def().SeriesEntryCount(), 2);
 
     // A chart begun from a definition is synchronised only when asked.
     session = ChartSession({}, false);

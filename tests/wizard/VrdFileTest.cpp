@@ -694,7 +694,7 @@ TEST_F(VrdReadTest, AFailureInsideALineIsReportedAndReadingGoesOn) {
     ProgramContext context(settings, prompt, folder.Folder());
     context.options.SetDataHandling(1);
     ChartSession session;
-    session.Definition().dataFileName = folder.Write("bad.csv", "r1,1,oops\r\n");
+    session.Definition().dataFileName = folder.Write("bad.csv", "r1,1,oops\r\nr2,2,3\r\n");
     std::istringstream in(CrLf({"[DATA]", "DELIMITER0=1", "[GLOBAL]", "TITLE=after"}));
 
     ASSERT_TRUE(ReadVRD(in, session, context));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,16 +45,30 @@ class WizardFlowTest : public ::testing::Test {
 
     ChartDefinition& Definition() { return flow->Session().Definition(); }
 
-    // A new chart of `name` holding `bytes`, presets by extension, heading row 1.
+    // A new chart of `name` holding `bytes`, presets by extension, heading row 1; the file is
+    // not looked into for its settings.
     void BeginNewChart(const std::string& name, const std::string& bytes) {
         const std::string path = temp.Write(name, bytes);
         flow->InitWizard(true);
+        flow->SetFindImportSettings(false);
         flow->FolderLabel(0) = temp.Folder();
         flow->NameBox(0) = name;
         ASSERT_TRUE(ApplyDataFileChoice(flow->Session(), *context, path));
         Definition().import.headingFirst = 1;
         Definition().import.headingLast = 1;
         Definition().import.startRow = 2;
+    }
+
+    // The definition file written at Finish.
+    std::string FinishTo(const std::string& name) {
+        NextTo(kFinishStep);
+        flow->FolderLabel(2) = temp.Folder();
+        flow->NameBox(2) = name + ".vrd";
+        flow->FolderLabel(3) = temp.Folder();
+        flow->NameBox(3) = name + ".wrl";
+        EXPECT_TRUE(flow->Finish()) << ::testing::PrintToString(prompt.Texts());
+        std::ifstream in(temp.Folder() + name + ".vrd", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     void NextTo(int step) {
@@ -71,6 +86,7 @@ class WizardFlowTest : public ::testing::Test {
 
 TEST_F(WizardFlowTest, FileExistRefusesWithItsMessage) {
     const std::string existing = temp.Write("data.csv", kSales);
+    std::filesystem::create_directory(temp.Folder() + "sub");
     struct Case {
         std::string path;
         std::string message;
@@ -78,6 +94,7 @@ TEST_F(WizardFlowTest, FileExistRefusesWithItsMessage) {
     const std::vector<Case> cases = {
         {"", "Error : No data file has been specified."},
         {temp.Folder(), "Error : " + temp.Folder() + " is not a valid data file name"},
+        {temp.Folder() + "sub", "Error : " + temp.Folder() + "sub is not a valid data file name"},
         {temp.Folder() + "*.csv", "Error : Wildcards are not allowed in the data file name"},
         {temp.Folder() + "missing.csv", "The file " + temp.Folder() + "missing.csv does not exist"},
     };
@@ -420,6 +437,178 @@ TEST_F(WizardFlowTest, BrowsedFilesAreCheckedThenShownInTheirBoxes) {
     EXPECT_FALSE(flow->Browse(2).mustExist);
 }
 
+// A data file named in the first step, typed or browsed, takes the presets of its type and then
+// what its lines show; going back and on again keeps what the user changed since.
+TEST_F(WizardFlowTest, APickTakesThePresetsThenWhatTheFileShows) {
+    const std::string komma = temp.Write("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\n");
+    flow->InitWizard(true);
+    flow->NameBox(0) = komma;  // typed, with its folder
+    NextTo(1);
+    const ImportSettings& import = Definition().import;
+    EXPECT_EQ(import.delimiters, DelimiterSet{Delimiter::Semicolon});
+    EXPECT_TRUE(import.decimalComma);
+    EXPECT_EQ(import.headingFirst, 1);
+    EXPECT_EQ(import.startRow, 2);
+    EXPECT_EQ(flow->Import().FoundText(),
+              "Found in the file: semicolon delimiter, decimal comma, heading row 1, data from row "
+              "2");
+
+    Definition().import.headingFirst = 0;
+    Definition().import.headingLast = 0;
+    Definition().import.delimiters.Set(Delimiter::Comma, true);
+    EXPECT_TRUE(flow->Back());
+    NextTo(3);
+    EXPECT_EQ(import.headingFirst, 0) << "kept through Back and Next";
+    EXPECT_TRUE(import.delimiters.Has(Delimiter::Comma));
+
+    // Browsing, also for the same file, is a new pick.
+    flow->Back();
+    flow->Back();
+    ASSERT_TRUE(flow->ChooseFile(0, komma));
+    EXPECT_EQ(import.delimiters, DelimiterSet{Delimiter::Comma}) << "the presets of a CSV file";
+    NextTo(1);
+    EXPECT_EQ(import.delimiters, DelimiterSet{Delimiter::Semicolon});
+    EXPECT_EQ(import.headingFirst, 1);
+}
+
+// A chart begun from a definition file reads the data as the definition says: no guess.
+TEST_F(WizardFlowTest, ADefinitionIsReadAsItRecords) {
+    const std::string komma = temp.Write("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\n");
+    const std::string vrd =
+        temp.Write("komma.vrd", "[DATA]\r\nDELIMITER0=0\r\nDELIMITER2=1\r\n[GLOBAL]\r\n[END]\r\n");
+    flow->InitWizardCmdLine(komma, vrd, false);
+    NextTo(1);
+    EXPECT_EQ(Definition().import.delimiters, DelimiterSet{Delimiter::Tab});
+    EXPECT_EQ(Definition().import.headingFirst, 0);
+    EXPECT_EQ(flow->Import().FoundText(), "");
+}
+
+// A name box holds a name in the folder shown above it, or a path as typed.
+TEST_F(WizardFlowTest, NameBoxesTakePathsAsTyped) {
+    const std::string home = temp.Folder() + "home/";
+    std::filesystem::create_directories(home + "data");
+    std::filesystem::create_directories(temp.Folder() + "shown/sub");
+    temp.Write("home/data/h.csv", kSales);
+    const std::string shownFile = temp.Write("shown/sub/s.csv", kSales);
+    const std::string elsewhere = temp.Write("elsewhere.csv", kSales);
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    struct Case {
+        std::string typed;
+        std::string dataFile;  // "" when refused
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {elsewhere, elsewhere, ""},
+        {"~/data/h.csv", home + "data/h.csv", ""},
+        {"sub/s.csv", shownFile, ""},
+        {"", "", "Error : No data file has been specified."},
+        {"sub", "", "Error : " + temp.Folder() + "shown/sub is not a valid data file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        flow->InitWizard(true);
+        flow->FolderLabel(0) = temp.Folder() + "shown/";
+        flow->NameBox(0) = c.typed;
+        prompt.messages.clear();
+        EXPECT_EQ(flow->Next(), c.message.empty());
+        if (c.message.empty()) {
+            EXPECT_EQ(Definition().DataFileName(), c.dataFile);
+        } else {
+            EXPECT_EQ(prompt.Texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(flow->Focus(), FlowFocus::NameBox0);
+        }
+    }
+    setenv("HOME", savedHome.c_str(), 1);
+
+    // The last step's names as typed too.
+    BeginNewChart("sales.csv", kSales);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    NextTo(kFinishStep);
+    flow->NameBox(2) = temp.Folder() + "typed.vrd";
+    flow->NameBox(3) = temp.Folder() + "typed.wrl";
+    ASSERT_TRUE(flow->Finish());
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "typed.vrd"));
+    EXPECT_TRUE(std::filesystem::exists(temp.Folder() + "typed.wrl"));
+}
+
+// A definition typed into its box brings its data file along, as Browse does.
+TEST_F(WizardFlowTest, ATypedDefinitionFillsInItsDataFile) {
+    const std::string vrd = temp.Write("old.vrd", "[DATA]\r\n[END]\r\n");
+    settings.Set(kAppName, "DataFile", vrd, "/data/stores.csv");
+    flow->InitWizard(false);
+    flow->FolderLabel(1) = temp.Folder();
+    flow->NameBox(1) = "old.vrd";
+    EXPECT_TRUE(flow->DefinitionNameTyped());
+    EXPECT_EQ(flow->FolderLabel(0), "/data/");
+    EXPECT_EQ(flow->NameBox(0), "stores.csv");
+
+    // Pressing Next with the data box empty does it as well.
+    flow->InitWizard(false);
+    flow->FolderLabel(1) = temp.Folder();
+    flow->NameBox(1) = "old.vrd";
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->NameBox(0), "stores.csv");
+    EXPECT_EQ(prompt.Texts().back(), "The file /data/stores.csv does not exist");
+}
+
+// No chart of nothing: a file without numbers stays where it is read, every setting kept; so
+// does a chart with every series left out.
+TEST_F(WizardFlowTest, NoChartOfNothing) {
+    const std::string words = temp.Write("words.csv", "North,South\r\nEast,West\r\n");
+    flow->InitWizard(true);
+    flow->NameBox(0) = words;
+    NextTo(3);
+    EXPECT_EQ(flow->Import().FoundText(), "Found in the file: no numbers");
+    Definition().import.delimiters.Set(Delimiter::Semicolon, true);
+    prompt.messages.clear();
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 3);
+    EXPECT_EQ(prompt.Texts(),
+              std::vector<std::string>{"The data lines of " + words +
+                                       " hold no numbers: there is nothing to chart. Check the "
+                                       "delimiter and the row where the data starts."});
+    EXPECT_TRUE(Definition().import.delimiters.Has(Delimiter::Semicolon));
+
+    BeginNewChart("sales.csv", kSales);
+    NextTo(4);
+    for (int n = 1; n <= 4; ++n) {
+        flow->Import().ShowSeries(n, false);
+    }
+    EXPECT_FALSE(flow->Next());
+    EXPECT_EQ(flow->CurStep(), 4);
+    EXPECT_EQ(prompt.Texts().back(), "Every series of " + temp.Folder() +
+                                         "sales.csv is left out of the chart: choose at least "
+                                         "one.");
+    flow->Import().ShowSeries(2, true);
+    NextTo(5);
+}
+
+// The definition names every series as the chart shows it: after another delimiter, and also
+// the series never selected on the series step.
+TEST_F(WizardFlowTest, TheDefinitionNamesTheSeriesTheChartShows) {
+    BeginNewChart("runoff.txt",
+                  "Station;runoff(1992-2000);runoff(2000-2001);Area\r\nA;1;2;3\r\nB;4;5;6\r\n");
+    NextTo(3);
+    ASSERT_EQ(flow->Import().Grid(0).ColumnCount(), 2) << "a tab reads one column, of text";
+    ASSERT_EQ(Definition().SeriesEntryCount(), 0);
+    Definition().import.delimiters = {Delimiter::Semicolon};
+    ASSERT_TRUE(flow->Import().ReloadDelimiterPreview());
+    NextTo(4);
+    flow->Import().ShowSeries(3, false);
+    NextTo(5);
+    ASSERT_TRUE(flow->ChartType().Choose(kColumnChart));
+    const std::string vrd = FinishTo("runoff");
+    EXPECT_NE(vrd.find("\r\nSERIES=1-2\r\n"), std::string::npos);
+    EXPECT_NE(vrd.find("INDEX=1\r\nNAME=runoff(1992-2000)\r\n"), std::string::npos);
+    EXPECT_NE(vrd.find("INDEX=2\r\nNAME=runoff(2000-2001)\r\n"), std::string::npos);
+    const std::size_t series = vrd.find("[SERIES]");
+    EXPECT_EQ(vrd.substr(series, vrd.find("[MARKERS]") - series).find("INDEX=3"),
+              std::string::npos);
+}
+
 TEST_F(WizardFlowTest, DelimiterChangesReloadTheFirstGrid) {
     BeginNewChart("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
     NextTo(3);
@@ -567,6 +756,7 @@ TEST_F(WizardFlowTest, AReopenedDefinitionProposesTheWorldItRecords) {
 // records one reads its data so and writes the choice back unchanged.
 TEST_F(WizardFlowTest, ARecordedDecimalCommaIsKept) {
     BeginNewChart("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n");
+    NextTo(1);
     Definition().import.delimiters = {Delimiter::Semicolon};
     Definition().import.decimalComma = true;
     NextTo(5);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -110,15 +112,19 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         emit list->activated(index);
     }
 
+    // The data file's whole path typed into the first step.
+    void TypeDataFile(const QString& path) {
+        auto* box = Find<QLineEdit>(QStringLiteral("txtOpenFile0"));
+        box->setFocus();
+        QTest::keyClicks(box, path);
+    }
+
     // From "Browse" on step 0 to the chart option step, with heading row 1.
     void BeginChart(const QString& data, int type, int option, bool split, bool rows) {
         dialogAnswer = data;
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
         QCOMPARE(wizard->CurStep(), 1);
-        QWidget* first = Find<QWidget>(QStringLiteral("txtRow0"));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Up);
         if (split) {
             Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         }
@@ -165,6 +171,19 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
 
     // plotvane-cli create with `arguments`, the same time stamp and no preferences of its own.
     bool RunCli(const QStringList& arguments) {
+        QString err;
+        const int status = RunCli(arguments, err);
+        if (status != 0) {
+            qWarning("plotvane-cli failed: %s", qPrintable(err));
+        }
+        return status == 0;
+    }
+    // The same, answering its exit status and what it said on stderr.
+    int RunCli(const QStringList& arguments, QString& err) {
+        return RunTool(QStringList{QStringLiteral("create")} + arguments, err);
+    }
+    // plotvane-cli with `arguments` (the command first).
+    int RunTool(const QStringList& arguments, QString& err) {
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString home = QString::fromStdString(temp.Folder()) + QStringLiteral("clihome");
@@ -172,13 +191,10 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(kEpoch));
         cli.setProcessEnvironment(env);
-        cli.start(QStringLiteral(PLOTVANE_CLI_PATH),
-                  QStringList{QStringLiteral("create")} + arguments);
-        if (!cli.waitForFinished(60000) || cli.exitCode() != 0) {
-            qWarning("plotvane-cli failed: %s", cli.readAllStandardError().constData());
-            return false;
-        }
-        return true;
+        cli.start(QStringLiteral(PLOTVANE_CLI_PATH), arguments);
+        const bool finished = cli.waitForFinished(60000);
+        err = QString::fromUtf8(cli.readAllStandardError());
+        return finished ? cli.exitCode() : -1;
     }
 
   private slots:
@@ -238,8 +254,6 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         const QString definition = QString::fromStdString(out) + stem + QStringLiteral(".vrd");
 
         QStringList arguments{data,
-                              QStringLiteral("--heading-rows"),
-                              QStringLiteral("1-1"),
                               QStringLiteral("--type"),
                               QString::number(type),
                               QStringLiteral("--option"),
@@ -297,6 +311,172 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
                                                           definition.toStdString()}));
         QVERIFY(!wizard->isVisible());
         QCOMPARE(host.activeChanges.back(), false);
+    }
+
+    // Files that show one trait each of what real files do: the name of each typed into the
+    // first step as an absolute path, Next to Finish with every default, writes what
+    // plotvane-cli create writes of it without options; a file without numbers stays where the
+    // data is read, with the tool's reason.
+    void typedFileWithEveryDefaultWritesWhatCreateWrites_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("semicolons and decimal commas")
+            << "komma.csv"
+            << "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n";
+        QTest::newRow("comment and title before the heading")
+            << "weather.csv"
+            << "# Source: the weather service\r\nStation readings 2023\r\nMonth,Oslo,Madrid\r\n"
+               "Jan,-4.3,6.3\r\nFeb,-4.0,7.9\r\nMar,-0.2,10.6\r\n";
+        QTest::newRow("a name for every field")
+            << "grid.csv"
+            << "Latitude,Longitude,Temp\r\n59.9,10.7,5.5\r\n40.4,-3.7,15.0\r\n";
+        QTest::newRow("a heading one name short")
+            << "matrix.txt"
+            << "\"V1\" \"V2\" \"V3\"\n\"r1\" 100 100 101\n\"r2\" 101 101 102\n";
+        QTest::newRow("a delimiter at the end of every line")
+            << "runoff.txt"
+            << "Month\tA\tB\t\r\nJan\t1\t2\t\r\nFeb\t3\t4\t\r\nMar\t5\t6\t\r\n";
+        QTest::newRow("a column of text and empty fields")
+            << "prices.csv"
+            << "Day,Open,Close,Market\r\nMon,10,,NYSE\r\nTue,,12,NYSE\r\nWed,11,13,NYSE\r\n";
+        QTest::newRow("quoted names") << "quoted.csv"
+                                      << "Name,Value\r\n\"North, Hill\",12\r\n\"South Bay\",14\r\n";
+        QTest::newRow("no numbers") << "words.csv"
+                                    << "North,South\r\nEast,West\r\n";
+        QTest::newRow("fixed-width columns")
+            << "stations.txt"
+            << "Station    Jan  Feb\r\nBergen N   190  152\r\nLyon S      54   47\r\n"
+               "Perth W     13   12\r\n";
+        QTest::newRow("colon-delimited lines")
+            << "passwd.txt"
+            << "root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n"
+               "mail:x:8:8:mail:/var/mail:/usr/sbin/nologin\n";
+        QTest::newRow("a rule under the heading")
+            << "ruled.csv"
+            << "Month,Oslo,Madrid\r\n-----,----,------\r\nJan,-4.3,6.3\r\n"
+               "Feb,-4.0,7.9\r\n";
+        QTest::newRow("years as the heading")
+            << "years.csv"
+            << "Station,2019,2020,2021\r\nNorth,12,13,14\r\nSouth,15,16,17\r\n";
+    }
+    void typedFileWithEveryDefaultWritesWhatCreateWrites() {
+        QFETCH(QString, name);
+        QFETCH(QString, bytes);
+        const QString data =
+            QString::fromStdString(temp.Write(name.toStdString(), bytes.toStdString()));
+        const QString stem = QFileInfo(data).completeBaseName();
+        const QString world = QString::fromStdString(out) + stem + QStringLiteral(".wrl");
+        const QString definition = QString::fromStdString(out) + stem + QStringLiteral(".vrd");
+        QString err;
+        const int status =
+            RunCli({data, QStringLiteral("-o"), world, QStringLiteral("--vrd"), definition}, err);
+        const QByteArray cliWorld = ReadAll(world);
+        const QByteArray cliDefinition = ReadAll(definition);
+        QFile::remove(world);
+        QFile::remove(definition);
+
+        TypeDataFile(data);
+        while (wizard->CurStep() < kFinishStep) {
+            const int before = wizard->CurStep();
+            Next();
+            if (wizard->CurStep() == before) {
+                break;
+            }
+        }
+        if (status != 0) {
+            // The tool refuses with the reason the window gives, on the step that reads the data.
+            QCOMPARE(status, 4);
+            QCOMPARE(wizard->CurStep(), 3);
+            QCOMPARE(Messages().size(), 1);
+            QVERIFY2(err.contains(Messages().at(0)), qPrintable(err));
+            QVERIFY(!QFile::exists(world));
+            return;
+        }
+        QCOMPARE(wizard->CurStep(), int(kFinishStep));
+        QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile3"))->text(), stem + ".wrl");
+        Click(Nav(4));
+        QCOMPARE(ReadAll(definition), cliDefinition);
+        QCOMPARE(ReadAll(world), cliWorld);
+    }
+
+    // The series list follows the delimiters chosen on step 2b: no name of another reading stays
+    // behind, on the series step or in the definition.
+    void changingTheDelimiterRenamesTheSeries() {
+        const QString data = QString::fromStdString(
+            temp.Write("komma.csv", "Region;Q1;Q2\r\nNorth;1,5;2,25\r\nSouth;3;4,75\r\n"));
+        TypeDataFile(data);
+        ToStep(3);
+        auto* comma = Find<QCheckBox>(QStringLiteral("chkDelimiter0"));
+        auto* series = Find<QListWidget>(QStringLiteral("lstColumns"));
+        const auto listed = [series] {
+            QStringList names;
+            for (int i = 0; i < series->count(); ++i) {
+                names << series->item(i)->text();
+            }
+            return names;
+        };
+        Click(comma);  // "1,5" is two fields now
+        ToStep(7);
+        QCOMPARE(listed(), (QStringList{"Q1", "Q2", "Column 3", "Column 4"}));
+        while (wizard->CurStep() > 3) {
+            Back();
+        }
+        Click(comma);
+        ToStep(7);
+        QCOMPARE(listed(), (QStringList{"Q1", "Q2"}));
+        ToStep(kFinishStep);
+        Click(Nav(4));
+        const QByteArray definition = ReadAll(QString::fromStdString(out) + "komma.vrd");
+        QVERIFY(definition.contains("INDEX=2\r\nNAME=Q2\r\n"));
+        QVERIFY(!definition.contains("INDEX=3\r\nNAME=Column"));
+    }
+
+    // A series left out with its check box on step 2c is gone from the world, its legend and the
+    // definition, and render draws the definition's world again byte for byte.
+    void aSeriesLeftOutIsGoneFromTheChart() {
+        const QString data = QString::fromStdString(
+            temp.Write("regions.csv",
+                       "Quarter,North,South,East\r\nQ1,120,95,140\r\nQ2,135,102,150\r\n"
+                       "Q3,150,98,162\r\n"));
+        TypeDataFile(data);
+        ToStep(4);
+        auto* grid = Find<QTableView>(QStringLiteral("grdPreview1"));
+        QHeaderView* headings = grid->horizontalHeader();
+        QCOMPARE(headings->model()->headerData(1, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::Checked));
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                          QPoint(headings->sectionViewportPosition(1) + 8, headings->height() / 2));
+        QCOMPARE(headings->model()->headerData(1, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::Unchecked));
+        // The series stays in view, to be ticked again.
+        QCOMPARE(grid->model()->columnCount(), 3);
+        // Space in a column of the grid does the same.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(wizard->Flow().Session().SeriesCount(), 1);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(wizard->Flow().Session().SeriesCount(), 2);
+
+        ToStep(kFinishStep);
+        Click(Nav(4));
+        const QString world = QString::fromStdString(out) + QStringLiteral("regions.wrl");
+        const QString definition = QString::fromStdString(out) + QStringLiteral("regions.vrd");
+        const QByteArray written = ReadAll(world);
+        QVERIFY(written.contains("\"North\""));
+        QVERIFY(written.contains("\"East\""));
+        QVERIFY(!written.contains("South"));
+        const QByteArray vrd = ReadAll(definition);
+        QVERIFY(vrd.contains("\r\nSERIES=1,3\r\n"));
+        QVERIFY(!vrd.contains("NAME=South"));
+        const QString rendered =
+            QString::fromStdString(temp.Folder()) + QStringLiteral("again.wrl");
+        QString err;
+        QCOMPARE(
+            RunTool({QStringLiteral("render"), definition, QStringLiteral("-o"), rendered}, err),
+            0);
+        QCOMPARE(ReadAll(rendered), written);
     }
 
     // The editors of step 7 follow the chart type's table; the swatches sit beside the rows
@@ -704,6 +884,8 @@ class WizardFinishTest : public QObject, WizardWindowFixture {
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
         QCOMPARE(wizard->CurStep(), 1);
+        // The file's blanks were found to separate its fields; the user wants fixed width.
+        Click(Find<QAbstractButton>(QStringLiteral("optFixedWidth")));
         prompt.messages.clear();
         wizard->ToolbarSetStep(10);
         QCOMPARE(wizard->CurStep(), 2);
@@ -772,9 +954,6 @@ class MainWindowWizardTest : public QObject {
         QVERIFY(Wizard().isVisible());
         Click(Find<QPushButton>(QStringLiteral("cmdOpenFile0")));
         Next();
-        QWidget* first = Find<QWidget>(QStringLiteral("txtRow0"));
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Up);
         while (Wizard().CurStep() < kFinishStep) {
             if (Wizard().CurStep() == 5) {
                 Click(Find<PictureTile>(QStringLiteral("imgChartType1")));

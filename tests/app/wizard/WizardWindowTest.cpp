@@ -268,15 +268,49 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         }
         QCOMPARE(order, (QStringList{"txtOpenFile1", "cmdOpenFile1", "txtOpenFile0", "cmdOpenFile0",
                                      "cmdNav0"}));
+
+        // A definition file typed in, whole, brings its data file along as well.
+        wizard->InitWizard(false);
+        definitionName->setFocus();
+        QTest::keyClicks(definitionName, QString::fromStdString(vrd));
+        QTest::keyClick(definitionName, Qt::Key_Tab);
+        QCOMPARE(Find<QLineEdit>(QStringLiteral("txtOpenFile0"))->text(),
+                 QStringLiteral("sales.csv"));
+    }
+
+    // Step 2a says in one line what was found in the picked file. "Headings name every column"
+    // is ticked for a heading with no name for the row names; cleared, the heading's first name
+    // heads the row names.
+    void stepTwoSaysWhatWasFound() {
+        PickDataFile("grid.csv", "Latitude,Longitude,Temp\r\n59.9,10.7,5.5\r\n40.4,-3.7,15.0\r\n");
+        Next();
+        auto* found = Find<QLabel>(QStringLiteral("lblFound"));
+        QVERIFY(found->isVisible());
+        QVERIFY(found->wordWrap());
+        QCOMPARE(found->text(), QStringLiteral("Found in the file: comma delimiter, heading row 1 "
+                                               "naming every column, data from row 2"));
+        auto* everyColumn = Find<QCheckBox>(QStringLiteral("chkHeadingsNameEveryColumn"));
+        QVERIFY(everyColumn->isChecked());
+        Next();
+        QCOMPARE(GridHeading(0, 0), QStringLiteral("Latitude"));
+        Back();
+        Click(everyColumn);
+        Next();
+        QCOMPARE(GridHeading(0, 0), QStringLiteral("Longitude"));
+        QCOMPARE(GridHeading(0, 2), QStringLiteral("Column 3"));
     }
 
     // "&Other:" opens its one-character box; a character typed there splits the preview.
     void otherDelimiterSplitsThePreview() {
         PickDataFile("sales.txt", "Quarter;North;South\r\nQ1;120;95\r\nQ2;135;102\r\n");
         Next();
-        Spin(0, 1);
         Next();
         QCOMPARE(wizard->CurStep(), 3);
+        // The semicolon found in the file, cleared by the user.
+        auto* semicolon = Find<QCheckBox>(QStringLiteral("chkDelimiter1"));
+        QVERIFY(semicolon->isChecked());
+        QCOMPARE(GridColumns(0), 2);
+        Click(semicolon);
         QCOMPARE(GridColumns(0), 1);
         auto* other = Find<QLineEdit>(QStringLiteral("txtOther"));
         QVERIFY(!other->isEnabled());
@@ -328,7 +362,7 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         auto* view = Find<Tessaro>(QStringLiteral("txtFile"));
         QVERIFY(view->Text().startsWith(bytes.left(10)));
         QVERIFY(Find<QRadioButton>(QStringLiteral("optDelimited"))->isChecked());
-        Spin(0, 1);  // heading row 1: the last heading and the start row follow
+        // The heading row found in the file.
         QCOMPARE(view->FirstColumnLine(), 1);
         QCOMPARE(view->LastColumnLine(), 1);
         QCOMPARE(view->StartDataLine(), 2);
@@ -377,8 +411,9 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void fixedWidthBreaksAreClickedOnTheControl() {
         PickDataFile("rainfall.prn", kRainfallPrn);
         Next();
-        QVERIFY(Find<QRadioButton>(QStringLiteral("optFixedWidth"))->isChecked());
-        Spin(0, 1);
+        // Blanks between the fields were found; the user reads the file in fixed-width columns.
+        QVERIFY(Find<QRadioButton>(QStringLiteral("optDelimited"))->isChecked());
+        Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
         Next();
         QCOMPARE(wizard->CurStep(), 2);
         auto* control = Find<AllignText>(QStringLiteral("txtFixedWidth"));
@@ -457,7 +492,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
                      "Site,Visitors,Share\r\nNorth,234081,0.5\r\nSouth,198000,0.25\r\n"
                      "East,100001,1\r\n");
         Next();
-        Spin(0, 1);
         Next();
         QCOMPARE(wizard->CurStep(), 3);
         Next();
@@ -538,7 +572,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QFETCH(int, shown);
         PickDataFile("rows.csv", ManyRows(rows));
         Next();
-        Spin(0, 1);
         Click(Find<QCheckBox>(QStringLiteral("chkSplitData")));
         QVERIFY(Definition().import.splitData);
         Next();
@@ -622,7 +655,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void recordLimitQuestionRefusesOnNo() {
         PickDataFile("many.csv", ManyRows(25));
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -696,7 +728,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void backFromTheChartTypeKeepsTheOrientation() {
         PickDataFile("sales.csv", kSalesCsv);
         Next();
-        Spin(0, 1);
         Next();
         Next();
         QCOMPARE(wizard->CurStep(), 4);
@@ -739,7 +770,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         QFETCH(int, type);
         PickDataFile("rows.csv", ManyRows(rows));
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -758,7 +788,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
     void doubleClickOnAPictureGoesOn() {
         PickDataFile("sales.csv", kSalesCsv);
         Next();
-        Spin(0, 1);
         for (int step = 3; step <= 5; ++step) {
             Next();
         }
@@ -824,7 +853,6 @@ class WizardWindowTest : public QObject, WizardWindowFixture {
         CheckKeysAndNames();
         Next();
         CheckKeysAndNames();
-        Spin(0, 1);
         Click(Find<QRadioButton>(QStringLiteral("optFixedWidth")));
         Next();
         QCOMPARE(wizard->CurStep(), 2);
