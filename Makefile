@@ -105,6 +105,8 @@ bench: deps
 			*) "$$b" || exit 1;; \
 		esac; \
 	done
+	node bench/web/page-speed.mjs --cli $(BENCH_BUILD)/cli/plotvane-cli \
+		--modules $(BENCH_BUILD)/web/npm/node_modules
 
 format:
 	find base data definition vrml charts wizard platform cli app viewer controls tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -158,14 +160,36 @@ struct WebServer::Impl {
             case ServedPath::Kind::File:
                 break;
         }
-        std::ifstream in(served.file, std::ios::binary);
-        std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) {
+        auto in = std::make_shared<std::ifstream>(served.file, std::ios::binary);
+        std::error_code code;
+        const auto size = static_cast<std::size_t>(fs::file_size(served.file, code));
+        if (!*in || code) {
             Answer(response, 500, "Cannot read the file");
             return;
         }
         response.set_header("Cache-Control", "no-cache");
-        response.set_content(std::move(body), MediaTypeOf(served.file).c_str());
+        const std::string type = MediaTypeOf(served.file);
+        if (size == 0) {
+            response.set_content("", type);
+            return;
+        }
+        // The file goes out as it is, read piece by piece. Handing the library the whole body
+        // instead would have it compress text on the fly, at its slowest setting: seconds for
+        // the 3D browser's script, on every load, for no gain on the loopback.
+        response.set_content_provider(
+            size, type, [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                std::array<char, 64 * 1024> buffer;
+                in->seekg(static_cast<std::streamoff>(offset));
+                while (length > 0) {
+                    const std::size_t want = std::min(length, buffer.size());
+                    if (!in->read(buffer.data(), static_cast<std::streamsize>(want)) ||
+                        !sink.write(buffer.data(), want)) {
+                        return false;  // the file shrank, or the peer went away
+                    }
+                    length -= want;
+                }
+                return true;
+            });
     }
 };
 

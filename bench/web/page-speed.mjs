@@ -1,6 +1,8 @@
 // How long a chart page takes in headless Chromium from navigation to the first frame that shows
 // the chart: the column example and a 200 x 200 surface, each loaded RUNS times with the browser's
-// cache off, served by plotvane-cli serve. Prints the median and the range in milliseconds.
+// cache off, served by plotvane-cli serve. Prints the median and the range in milliseconds, and
+// the load average of the machine before and after (the browser draws in software: other work
+// on the machine shows in the figures).
 //
 //   node bench/web/page-speed.mjs --cli build/cli/plotvane-cli
 //        --modules build/web/npm/node_modules [--runs 5]
@@ -13,7 +15,7 @@ import path from "node:path";
 import readline from "node:readline";
 import { fileURLToPath } from "node:url";
 
-import { launchChromium, measure, pictureOf } from "../../tests/web/pagetools.mjs";
+import { decodePng, launchChromium, measure } from "../../tests/web/pagetools.mjs";
 
 function option(name, fallback) {
     const at = process.argv.indexOf("--" + name);
@@ -52,37 +54,78 @@ const address = await new Promise((resolve, reject) => {
 });
 
 const { chromium } = createRequire(path.join(modules, "x"))("playwright-core");
+// The part of a picture inside `box` (CSS pixels of a page drawn at `scale`).
+function crop(picture, box, scale) {
+    const [x0, y0] = [Math.round(box.x * scale), Math.round(box.y * scale)];
+    const width = Math.min(Math.round(box.width * scale), picture.width - x0);
+    const height = Math.min(Math.round(box.height * scale), picture.height - y0);
+    const pixels = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y) {
+        const from = ((y0 + y) * picture.width + x0) * 4;
+        picture.pixels.copy(pixels, y * width * 4, from, from + width * 4);
+    }
+    return { width, height, pixels };
+}
+
+// One load of a page: the browser hands over every frame it shows, with the time it showed it,
+// and the first whose canvas shows the chart ends the wait. Milliseconds from navigation.
+async function firstChartFrame(context, url) {
+    const viewport = { width: 1024, height: 768 };
+    const page = await context.newPage();
+    await page.setViewportSize(viewport);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    const frames = [];
+    cdp.on("Page.screencastFrame", (frame) => {
+        cdp.send("Page.screencastFrameAck", { sessionId: frame.sessionId }).catch(() => {});
+        frames.push(frame);
+    });
+    // Half size: cheaper for the browser to hand over, and as good for telling chart from background.
+    const scale = 0.5;
+    await cdp.send("Page.startScreencast", { format: "png", maxWidth: viewport.width * scale,
+                                              maxHeight: viewport.height * scale });
+    const start = Date.now();
+    try {
+        await page.goto(url, { waitUntil: "commit" });
+        const committed = Date.now();  // frames before are the blank page's
+        await page.waitForSelector("body[data-state]", { timeout: 60000 });
+        const box = await page.locator("#chart").boundingBox();
+        for (let seen = 0; ; await page.waitForTimeout(50)) {
+            for (; seen < frames.length; ++seen) {
+                const shown = frames[seen].metadata.timestamp * 1000;
+                if (shown < committed) {
+                    continue;
+                }
+                const picture = decodePng(Buffer.from(frames[seen].data, "base64"));
+                if (picture.width === viewport.width * scale &&
+                    measure(crop(picture, box, scale), []).drawn > 0.02) {
+                    return shown - start;
+                }
+            }
+            if (Date.now() - start > 60000) {
+                throw new Error(url + ": no chart after 60 s");
+            }
+        }
+    } finally {
+        await cdp.send("Page.stopScreencast").catch(() => {});
+        await page.close();
+    }
+}
+
 const { context, close } = await launchChromium(chromium);
-const analyser = await context.newPage();
 try {
+    console.log(`load average ${os.loadavg().map((l) => l.toFixed(2)).join(" ")} (1, 5, 15 minutes)`);
     for (const name of ["column", "surface"]) {
         const times = [];
         for (let i = 0; i < runs; ++i) {
-            const page = await context.newPage();
-            await page.setViewportSize({ width: 1024, height: 768 });
-            const cdp = await context.newCDPSession(page);
-            await cdp.send("Network.enable");
-            await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-            const start = Date.now();
-            await page.goto(address + name + "/", { waitUntil: "commit" });
-            // Polls the canvas; a reading takes some tens of milliseconds of its own.
-            for (;;) {
-                if (await page.locator("#chart").count() > 0 &&
-                    (await measure(analyser, await pictureOf(page), [])).drawn > 0.02) {
-                    break;
-                }
-                if (Date.now() - start > 60000) {
-                    throw new Error(name + ": no chart after 60 s");
-                }
-                await page.waitForTimeout(25);
-            }
-            times.push(Date.now() - start);
-            await page.close();
+            times.push(Math.round(await firstChartFrame(context, address + name + "/")));
         }
         times.sort((a, b) => a - b);
         console.log(`${name}: first frame with chart pixels after ${times[Math.floor(times.length / 2)]} ms ` +
                     `(median of ${runs}; ${times[0]}-${times[times.length - 1]} ms)`);
     }
+    console.log(`load average ${os.loadavg().map((l) => l.toFixed(2)).join(" ")} (1, 5, 15 minutes)`);
 } finally {
     await close();
     server.kill("SIGINT");

@@ -83,11 +83,14 @@ class WebServerTest : public ::testing::Test {
 
 TEST_F(WebServerTest, AnswersGetAndHeadWithTheFile) {
     EXPECT_EQ(server.Address(), "http://127.0.0.1:" + std::to_string(server.Port()) + "/");
-    const auto get = client->Get("/");
+    // Sent as it stands, even to a browser that takes compressed answers.
+    const auto get = client->Get("/", {{"Accept-Encoding", "gzip, deflate, br, zstd"}});
     ASSERT_TRUE(get);
     EXPECT_EQ(get->status, 200);
     EXPECT_EQ(get->body, "<p>page</p>");
     EXPECT_EQ(get->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(get->get_header_value("Content-Encoding"), "");
+    EXPECT_EQ(get->get_header_value("Content-Length"), "11");
     const auto head = client->Head("/index.html");
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 200);

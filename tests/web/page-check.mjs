@@ -93,8 +93,9 @@ function startServer(site) {
 // ---- the checks
 
 const results = [];
-async function check(name, body) {
-    const started = Date.now();
+// Runs one check and says how long it took (from `started` when given: the page load for the
+// first check of a page).
+async function check(name, body, started = Date.now()) {
     try {
         await body();
         results.push({ name, ok: true });
@@ -119,17 +120,18 @@ function chromatic(colours) {
     }).filter((c, _, all) => all.filter((o) => o.colour === c.colour).length === 1);
 }
 
-async function checkPage(page, analyser, address, entry) {
+async function checkPage(page, address, entry) {
     const url = address + encodeURIComponent(entry.name) + "/";
     const dialogs = [];
     page.removeAllListeners("dialog");
     page.on("dialog", (dialog) => { dialogs.push(dialog.message()); dialog.dismiss(); });
-    await loadPage(page, url);
-    const first = await measure(analyser, await pictureOf(page), entry.header.colours);
+    const loading = Date.now();
+    const firstPicture = await loadPage(page, url);
+    const first = measure(firstPicture, entry.header.colours);
 
     await check(`${entry.name}: the chart shows chart pixels`, async () => {
         expect(first.drawn > 0.02, `only ${(first.drawn * 100).toFixed(2)} % of the canvas drawn`);
-    });
+    }, loading);
 
     await check(`${entry.name}: the legend lists the series with their colours`, async () => {
         const legend = await page.$$eval("#lstSeries li", (items) => items.map((li) => ({
@@ -161,13 +163,13 @@ async function checkPage(page, analyser, address, entry) {
             await page.selectOption("#comboSeries", { index: 0 });
             await settle(page);
             const againPicture = await pictureOf(page);
-            const changed = await difference(analyser, before, alonePicture);
-            const restored = await difference(analyser, before, againPicture);
+            const changed = difference(before, alonePicture);
+            const restored = difference(before, againPicture);
             expect(changed > 0.002, `picking a series changed ${(changed * 100).toFixed(2)} % of the pixels`);
             expect(restored < 0.001, `"(all)" left ${(restored * 100).toFixed(2)} % of the pixels changed`);
             if (byColour) {
                 const all = counts(first);
-                const alone = counts(await measure(analyser, alonePicture, entry.header.colours));
+                const alone = counts(measure(alonePicture, entry.header.colours));
                 const said = `series colours before ${all}, with series ${shown} alone ${alone}`;
                 expect(all.every((n) => n > 50), "a series colour hardly shows: " + said);
                 expect(alone[0] >= 0.8 * all[0], "the series picked lost its colour: " + said);
@@ -178,12 +180,17 @@ async function checkPage(page, analyser, address, entry) {
         });
     }
 
-    await check(`${entry.name}: a view button changes the picture`, async () => {
+    await check(`${entry.name}: a view button jumps to its view`, async () => {
         const before = await pictureOf(page);
         await page.click("#VIEW12");  // "Top view"
-        await settle(page, 1200);     // the camera glides to the viewpoint
-        const changed = await difference(analyser, before, await pictureOf(page));
+        await settle(page);
+        const after = await pictureOf(page);
+        const changed = difference(before, after);
         expect(changed > 0.05, `only ${(changed * 100).toFixed(2)} % of the pixels changed`);
+        // Like the chart window, the camera is there at once rather than on its way.
+        await settle(page);
+        const later = difference(after, await pictureOf(page));
+        expect(later < 0.001, `the view went on changing ${(later * 100).toFixed(2)} % of the pixels`);
     });
 
     if (entry.name === "hostile") {
@@ -209,9 +216,8 @@ const { context, close } = await launchChromium(chromium);
 try {
     const page = await context.newPage();
     await page.setViewportSize({ width: 720, height: 480 });
-    const analyser = await context.newPage();
     for (const entry of pages) {
-        await checkPage(page, analyser, address, entry).catch((error) => {
+        await checkPage(page, address, entry).catch((error) => {
             results.push({ name: entry.name, ok: false });
             console.log(`FAIL ${entry.name}: ${error.message}`);
         });

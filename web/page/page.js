@@ -157,16 +157,19 @@
 
     async function start() {
         const data = await loadChartData();
+        // The world first: the 3D browser fetches and builds it while the page fills in around it.
+        const browser = X3D.getBrowser(byId("chart"));
+        const loading = browser.loadURL(new X3D.MFString(encodeURIComponent(data.world)));
         fillViews(data.views);
         fillSeries(data.series);
         fillLegend(data.legend);
         byId("cmdSlideLeft").addEventListener("click", () => slideLegend(+1));
         byId("cmdSlideRight").addEventListener("click", () => slideLegend(-1));
-
-        const browser = X3D.getBrowser(byId("chart"));
-        await browser.loadURL(new X3D.MFString(encodeURIComponent(data.world)));
+        await loading;
         const scene = browser.currentScene;
 
+        // A viewpoint bound through set_bind is jumped to, as in the chart window (the browser's
+        // own viewpoint calls would glide there).
         const viewpoints = viewpointsOf(scene);
         for (const view of data.views) {
             const button = byId(view.key);
