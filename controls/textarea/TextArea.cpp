@@ -209,8 +209,9 @@ void TextArea::Paint(QPainter& painter, const std::function<QColor(int)>& colour
     painter.setFont(font_);
     const int h = FirstColumn();
     const int v = FirstLine();
-    const int rows = inside.height() / kCellPixelHeight + 1;
-    const int columns = inside.width() / kCellPixelWidth + 1;
+    // Only whole cells: a line half hidden by the bottom bar reads as a different line.
+    const int rows = VisibleRows();
+    const int columns = VisibleColumns();
     const int lastLine = std::min(LineCount(), v + rows);
     for (int r = v; r < lastLine; ++r) {
         painter.setPen(colourOfLine(r + 1));

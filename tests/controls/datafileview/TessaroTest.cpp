@@ -133,6 +133,16 @@ class TessaroTest : public QObject {
         QCOMPARE(bar->value(), 0);
         QCOMPARE(RowColours(*control, 4), QStringLiteral("GRRG"));
     }
+
+    // A line the bottom bar would cut through is left out rather than drawn in half.
+    void aLineCutByTheBarIsNotDrawn() {
+        auto control = std::make_unique<Tessaro>();
+        const int barHeight =
+            control->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->sizeHint().height();
+        control = Make({300, 15 + 15 * 6 + 10 + barHeight + 2}, 12);  // 6 rows and 10 pixels
+        QVERIFY(control);
+        QCOMPARE(RowColours(*control, 7), QStringLiteral("BBBBBBW"));
+    }
 };
 
 QTEST_MAIN(TessaroTest)
