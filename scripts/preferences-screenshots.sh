@@ -33,6 +33,7 @@ EOF
 for scale in ${SCALES:-1 2}; do
     shots_x_start "$(( 1100 * scale ))x$(( 800 * scale ))" "$scale"
     shots_app_start "$home/plotvane.log" "$program"
+    shots_answer_first_start
     main=$(shots_window_wait Plotvane "the main window")
     # Without a window manager nothing gives the main window the keyboard but us.
     xdotool windowmove "$main" 0 0 mousemove 40 40 windowfocus "$main"
