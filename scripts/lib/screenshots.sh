@@ -10,7 +10,7 @@
 #   shots_window_wait TITLE [WHAT]   prints the visible window of that title once it is there
 #   shots_answer_first_start         answers the first-start choice with "None"
 #   shots_window PNG WINDOW          that window alone; leaves its X, Y, WIDTH and HEIGHT set
-#   shots_screen PNG                 the whole screen
+#   shots_screen PNG [OPTIONS...]    the whole screen, through these convert options
 
 shots_begin() {
     shots_dir=$1
@@ -71,11 +71,12 @@ shots_answer_first_start() {
 
 shots_window() {
     eval "$(xdotool getwindowgeometry --shell "$2")"
-    xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "png:$1"
-    echo "$1"
+    shots_screen "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage
 }
 
 shots_screen() {
-    xwd -root -silent | convert xwd:- -strip "png:$1"
-    echo "$1"
+    local png=$1
+    shift
+    xwd -root -silent | convert xwd:- "$@" -strip "png:$png"
+    echo "$png"
 }
