@@ -26,6 +26,7 @@
 #include "app/PrintLayout.h"
 #include "app/frmDocument.h"
 #include "app/frmMain.h"
+#include "bench/ScratchFiles.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "viewer/WorldView.h"
 #include "wizard/ProgramContext.h"
@@ -33,63 +34,53 @@
 namespace plotvane {
 namespace {
 
-QTemporaryDir& Scratch() {
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // A surface of n x n points over a 10 x 10 floor, shaped like the surface chart's worlds: the
 // header block, two viewpoints, the faces and the wire grid on the same coordinates.
 QString SurfaceWorld(int n) {
-    const QString path = Scratch().filePath(QStringLiteral("surface-%1.wrl").arg(n));
-    if (QFile::exists(path)) {
-        return path;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    QTextStream out(&file);
-    const double w = 10, h = 5, d = 10;
-    out << "#VRML V2.0 utf8\r\n#BEGINSERIES\r\n#ENDSERIES\r\n#BEGINCOLORS\r\n#ENDCOLORS\r\n"
-        << "#TITLE=Surface\r\n#XHEADER=\r\n#YHEADER=\r\n#ZHEADER=\r\n\r\nGroup {\r\n children [\r\n"
-        << "  Viewpoint { position 22.5 12.99 22.5 orientation -0.246283 0.959114 0.139443 "
-           "1.06655 description \"Top front right view\" }\r\n"
-        << "  Viewpoint { position 5 3 30 description \"Front view\" }\r\n"
-        << "  Shape { appearance Appearance { material Material { diffuseColor 0.2 0.5 0.9 } }\r\n"
-        << "   geometry IndexedFaceSet { coord DEF SurfaceCoord Coordinate { point [\r\n";
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            const double x = w * j / (n - 1), z = d * i / (n - 1);
-            const double y = h * (0.5 + 0.25 * std::sin(x * 1.3) * std::cos(z * 0.9) +
-                                  0.2 * std::sin((x + z) * 0.4));
-            out << x << ' ' << y << ' ' << z << ",\r\n";
-        }
-    }
-    out << "   ] }\r\n   coordIndex [\r\n";
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = 0; j < n - 1; ++j) {
-            const int a = i * n + j, b = a + 1, c = a + n, e = c + 1;
-            out << a << ',' << c << ',' << b << ",-1," << b << ',' << c << ',' << e << ",-1,\r\n";
-        }
-    }
-    out << "   ] solid FALSE } }\r\n"
-        << "  Shape { appearance Appearance { material Material { diffuseColor 0 0 0 } }\r\n"
-        << "   geometry IndexedLineSet { coord USE SurfaceCoord coordIndex [\r\n";
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            out << i * n + j << ',';
-        }
-        out << "-1,\r\n";
-    }
-    for (int j = 0; j < n; ++j) {
+    return ScratchFile(QStringLiteral("surface-%1.wrl").arg(n), [n](QTextStream& out) {
+        const double w = 10, h = 5, d = 10;
+        out << "#VRML V2.0 utf8\r\n#BEGINSERIES\r\n#ENDSERIES\r\n#BEGINCOLORS\r\n#ENDCOLORS\r\n"
+            << "#TITLE=Surface\r\n#XHEADER=\r\n#YHEADER=\r\n#ZHEADER=\r\n\r\nGroup {\r\n children "
+               "[\r\n"
+            << "  Viewpoint { position 22.5 12.99 22.5 orientation -0.246283 0.959114 0.139443 "
+               "1.06655 description \"Top front right view\" }\r\n"
+            << "  Viewpoint { position 5 3 30 description \"Front view\" }\r\n"
+            << "  Shape { appearance Appearance { material Material { diffuseColor 0.2 0.5 0.9 } "
+               "}\r\n"
+            << "   geometry IndexedFaceSet { coord DEF SurfaceCoord Coordinate { point [\r\n";
         for (int i = 0; i < n; ++i) {
-            out << i * n + j << ',';
+            for (int j = 0; j < n; ++j) {
+                const double x = w * j / (n - 1), z = d * i / (n - 1);
+                const double y = h * (0.5 + 0.25 * std::sin(x * 1.3) * std::cos(z * 0.9) +
+                                      0.2 * std::sin((x + z) * 0.4));
+                out << x << ' ' << y << ' ' << z << ",\r\n";
+            }
         }
-        out << "-1,\r\n";
-    }
-    out << "   ] } }\r\n  Background { skyColor [1 1 1] }\r\n ]\r\n}\r\n";
-    return path;
+        out << "   ] }\r\n   coordIndex [\r\n";
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = 0; j < n - 1; ++j) {
+                const int a = i * n + j, b = a + 1, c = a + n, e = c + 1;
+                out << a << ',' << c << ',' << b << ",-1," << b << ',' << c << ',' << e
+                    << ",-1,\r\n";
+            }
+        }
+        out << "   ] solid FALSE } }\r\n"
+            << "  Shape { appearance Appearance { material Material { diffuseColor 0 0 0 } }\r\n"
+            << "   geometry IndexedLineSet { coord USE SurfaceCoord coordIndex [\r\n";
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                out << i * n + j << ',';
+            }
+            out << "-1,\r\n";
+        }
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                out << i * n + j << ',';
+            }
+            out << "-1,\r\n";
+        }
+        out << "   ] } }\r\n  Background { skyColor [1 1 1] }\r\n ]\r\n}\r\n";
+    });
 }
 
 // The program's objects on a settings store of its own.

@@ -23,6 +23,7 @@
 
 #include "app/frmMain.h"
 #include "app/wizard/frmWizard.h"
+#include "bench/ScratchFiles.h"
 #include "bench/WizardBench.h"
 #include "definition/ChartCatalog.h"
 #include "tests/support/ScriptedPrompt.h"
@@ -36,65 +37,40 @@ namespace {
 constexpr int kSize = 200;
 constexpr int kSurfaceSimple = 1;
 
-QTemporaryDir& Scratch() {
-    static QTemporaryDir folder;
-    return folder;
+// A file of `rows` data lines of `columns` values each, value(r, c) counted from 1 and split by
+// `delimiter`, under a heading line of "Row" and the columns' names (`prefix` and a number) and
+// with the rows' names R1, R2 and on.
+template <typename Value>
+QString DelimitedData(const QString& name, int rows, int columns, char delimiter, char prefix,
+                      Value value) {
+    return ScratchFile(name, [&](QTextStream& out) {
+        out << "Row";
+        for (int c = 1; c <= columns; ++c) {
+            out << delimiter << prefix << c;
+        }
+        out << "\r\n";
+        for (int r = 1; r <= rows; ++r) {
+            out << 'R' << r;
+            for (int c = 1; c <= columns; ++c) {
+                out << delimiter << value(r, c);
+            }
+            out << "\r\n";
+        }
+    });
 }
 
-// A tab-delimited file of kSize rows and kSize columns of a rolling landscape, with a heading
-// line and row names.
+// kSize rows and kSize columns of a rolling landscape, tab-delimited.
 QString SurfaceData() {
-    const QString path = Scratch().filePath(QStringLiteral("surface.txt"));
-    if (QFile::exists(path)) {
-        return path;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    QTextStream out(&file);
-    out << "Row";
-    for (int c = 1; c <= kSize; ++c) {
-        out << "\tC" << c;
-    }
-    out << "\r\n";
-    for (int r = 1; r <= kSize; ++r) {
-        out << 'R' << r;
-        for (int c = 1; c <= kSize; ++c) {
-            out << '\t'
-                << QString::number(50 + 20 * std::sin(r * 0.07) * std::cos(c * 0.05), 'f', 2);
-        }
-        out << "\r\n";
-    }
-    return path;
+    return DelimitedData(QStringLiteral("surface.txt"), kSize, kSize, '\t', 'C', [](int r, int c) {
+        return QString::number(50 + 20 * std::sin(r * 0.07) * std::cos(c * 0.05), 'f', 2);
+    });
 }
 
-// A comma-delimited file of `rows` data lines of `series` columns of values, with a heading
-// line and row names.
+// `rows` data lines of `series` columns of values, comma-delimited.
 QString TableData(int rows, int series) {
-    const QString path =
-        Scratch().filePath(QStringLiteral("table-%1x%2.csv").arg(rows).arg(series));
-    if (QFile::exists(path)) {
-        return path;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    QTextStream out(&file);
-    out << "Row";
-    for (int c = 1; c <= series; ++c) {
-        out << ",S" << c;
-    }
-    out << "\r\n";
-    for (int r = 1; r <= rows; ++r) {
-        out << 'R' << r;
-        for (int c = 1; c <= series; ++c) {
-            out << ',' << QString::number(100 + 50 * std::sin(r * 0.01 + c), 'f', 2);
-        }
-        out << "\r\n";
-    }
-    return path;
+    return DelimitedData(
+        QStringLiteral("table-%1x%2.csv").arg(rows).arg(series), rows, series, ',', 'S',
+        [](int r, int c) { return QString::number(100 + 50 * std::sin(r * 0.01 + c), 'f', 2); });
 }
 
 bool WaitForFrame(WorldView& view) {

@@ -7,17 +7,14 @@
 #   scripts/main-window-screenshots.sh [BUILD_DIR]      (default build)
 # Needs xvfb, xdotool, x11-apps and imagemagick.
 set -euo pipefail
+# shellcheck source=scripts/lib/screenshots.sh
+source "$(dirname "$0")/lib/screenshots.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 out=$root/docs/screenshots
 mkdir -p "$out"
 scratch=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+shots_begin "$scratch"
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime" SOURCE_DATE_EPOCH=1700000000
 for chart in column surface pie; do
@@ -27,20 +24,12 @@ done
 
 for scale in 1 2; do
     # A first start each time: settings of its own.
-    rm -rf "$scratch/home" && mkdir -p "$scratch/home"
+    rm -rf "${scratch:?}/home" && mkdir -p "$scratch/home"
     export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
-    display=":$((500 + RANDOM % 200))"
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    xpid=$!
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    "$build/app/plotvane" >"$scratch/plotvane.log" 2>&1 &
-    app=$!
-    # After the splash's two seconds it asks what to do first: "None" (right, then down), Enter.
-    sleep 3.5
-    xdotool key Right Down Return
-    sleep 1.5
-    window=$(xdotool search --onlyvisible --name '^Plotvane$' | head -1)
+    shots_x_start 1920x1080 "$scale"
+    shots_app_start "$scratch/plotvane.log" "$build/app/plotvane"
+    shots_answer_first_start
+    window=$(shots_window_wait Plotvane "the main window")
     for chart in column surface pie; do
         # Without a window manager the keyboard goes where it is sent.
         xdotool windowfocus --sync "$window"
@@ -52,16 +41,7 @@ for scale in 1 2; do
     done
     xdotool mousemove 5 5
     sleep 1
-    picture=$out/main-window-$((scale * 100)).png
-    xwd -root -silent | convert xwd:- -strip "png:$picture"
-    echo "$picture"
-    if [ "$scale" = 1 ]; then
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip \
-            "png:$out/main-window.png"
-        echo "$out/main-window.png"
-    fi
-    kill "$app" "$xpid"
-    wait "$app" "$xpid" 2>/dev/null || true
-    app="" xpid=""
+    shots_screen "$out/main-window-$((scale * 100)).png"
+    [ "$scale" = 1 ] && shots_window "$out/main-window.png" "$window"
+    shots_stop
 done

@@ -9,6 +9,8 @@
 #
 # Needs a build (make build), xvfb, xdotool, x11-apps and imagemagick.
 set -euo pipefail
+# shellcheck source=scripts/lib/screenshots.sh
+source "$(dirname "$0")/lib/screenshots.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/app/plotvane}
 out=$root/docs/screenshots
@@ -17,12 +19,7 @@ pages=(folder data-handling general wizard-defaults advanced)
 
 # A home and settings of their own: the user's preferences stay out, the folders read plainly.
 home=$(mktemp -d /var/tmp/home.XXXX)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
+shots_begin "$home"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config"
 mkdir -p "$home/Data" "$home/Charts" "$home/Plotvane" "$XDG_CONFIG_HOME/Plotvane"
 cat >"$XDG_CONFIG_HOME/Plotvane/Plotvane.conf" <<EOF
@@ -34,58 +31,27 @@ Chart%20output%20directory=$home/Charts/
 EOF
 
 for scale in ${SCALES:-1 2}; do
-    display=":$(( 400 + RANDOM % 200 ))"
-    Xvfb "$display" -screen 0 "$(( 1100 * scale ))x$(( 800 * scale ))x24" -nolisten tcp \
-        >/dev/null 2>&1 & xpid=$!
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-    "$program" >"$home/plotvane.log" 2>&1 & app=$!
-    main=""
-    for _ in $(seq 100); do
-        main=$(xdotool search --onlyvisible --name '^Plotvane$' 2>/dev/null | head -1) &&
-            [ -n "$main" ] && break
-        sleep 0.1
-    done
-    [ -n "$main" ] || { echo "the main window did not appear" >&2; cat "$home/plotvane.log" >&2; exit 1; }
+    shots_x_start "$(( 1100 * scale ))x$(( 800 * scale ))" "$scale"
+    shots_app_start "$home/plotvane.log" "$program"
+    shots_answer_first_start
+    main=$(shots_window_wait Plotvane "the main window")
     # Without a window manager nothing gives the main window the keyboard but us.
     xdotool windowmove "$main" 0 0 mousemove 40 40 windowfocus "$main"
     sleep 1
     xdotool key ctrl+r
-    window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --onlyvisible --name '^Preferences$' 2>/dev/null | head -1) &&
-            [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the Preferences window did not appear" >&2; exit 1; }
+    window=$(shots_window_wait Preferences)
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
     for page in "${pages[@]}"; do
-        shot="$out/preferences-$page-$(( scale * 100 )).png"
-        xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "png:$shot"
-        echo "$shot"
+        shots_window "$out/preferences-$page-$(( scale * 100 )).png" "$window"
         xdotool key ctrl+Tab
         sleep 0.7
     done
     # Back on the folder page: the folder picker of its first "Browse" button.
     xdotool mousemove $(( X + WIDTH - 60 * scale )) $(( Y + 56 * scale )) click 1
-    picker=""
-    for _ in $(seq 50); do
-        picker=$(xdotool search --onlyvisible --name '^Select a folder$' 2>/dev/null | head -1) &&
-            [ -n "$picker" ] && break
-        sleep 0.1
-    done
-    [ -n "$picker" ] || { echo "the folder picker did not appear" >&2; exit 1; }
+    picker=$(shots_window_wait "Select a folder" "the folder picker")
     sleep 1.5
-    eval "$(xdotool getwindowgeometry --shell "$picker")"
-    shot="$out/preferences-select-folder-$(( scale * 100 )).png"
-    xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "png:$shot"
-    echo "$shot"
-    kill "$app" 2>/dev/null || true
-    kill "$xpid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    app="" xpid=""
+    shots_window "$out/preferences-select-folder-$(( scale * 100 )).png" "$picker"
+    shots_stop
 done
 
 for page in "${pages[@]}" select-folder; do

@@ -8,16 +8,13 @@
 # SCALES picks some of the scales, e.g. SCALES=1. Needs xvfb, xdotool, x11-apps, imagemagick and
 # poppler-utils.
 set -euo pipefail
+# shellcheck source=scripts/lib/screenshots.sh
+source "$(dirname "$0")/lib/screenshots.sh"
 build=${1:-build}
 out=docs/screenshots
 mkdir -p "$out" docs/manual/pictures
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+shots_begin "$work"
 export HOME="$work" XDG_CONFIG_HOME="$work/.config" SOURCE_DATE_EPOCH=1700000000
 "$build/cli/plotvane-cli" render examples/column.vrd -o "$work/sales.wrl" >/dev/null
 
@@ -25,31 +22,14 @@ export HOME="$work" XDG_CONFIG_HOME="$work/.config" SOURCE_DATE_EPOCH=1700000000
 # left corner.
 start() {
     scale=$1
-    # The server picks a free display and writes its number once it is ready.
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$(( 1280 * scale ))x$(( 900 * scale ))x24" -nolisten tcp \
-        3>"$work/display" >/dev/null 2>&1 & xpid=$!
-    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
-    "$build/app/plotvane" "$work/sales.wrl" >"$work/plotvane.log" 2>&1 & app=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Plotvane$' 2>/dev/null | head -1) &&
-            [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the main window did not appear" >&2; cat "$work/plotvane.log" >&2; exit 1; }
+    shots_x_start "$(( 1280 * scale ))x$(( 900 * scale ))" "$scale"
+    shots_app_start "$work/plotvane.log" "$build/app/plotvane" "$work/sales.wrl"
+    shots_window_wait Plotvane "the main window" >/dev/null
+    # The first window of that title may be the splash.
     sleep 2
-    window=$(xdotool search --onlyvisible --name '^Plotvane$' | head -1)
+    window=$(shots_window_wait Plotvane "the main window")
     xdotool windowmove "$window" 0 0
     sleep 1
-}
-stop() {
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
-    kill "$xpid" 2>/dev/null || true
-    wait "$xpid" 2>/dev/null || true
-    app="" xpid=""
 }
 # file_menu KEY: File, then the entry with that access key.
 file_menu() {
@@ -61,10 +41,8 @@ file_menu() {
 # shoot NAME TITLE: the window with that title, as NAME.
 shoot() {
     local id
-    id=$(xdotool search --onlyvisible --name "^$2\$" | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    xwd -root -silent | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "png:$1"
-    echo "$1"
+    id=$(shots_window_wait "$2")
+    shots_window "$1" "$id"
 }
 
 for scale in ${SCALES:-1 2}; do
@@ -96,5 +74,5 @@ for scale in ${SCALES:-1 2}; do
         cp "$out/printed-page.png" docs/manual/pictures/
         echo "$out/printed-page.png"
     fi
-    stop
+    shots_stop
 done

@@ -9,12 +9,13 @@
 # after building wizard-demo:  scripts/wizard-screenshots.sh [path/to/wizard-demo]
 # STEPS and SCALES pick some of them, e.g. STEPS="7 8" SCALES=1.
 set -euo pipefail
+# shellcheck source=scripts/lib/screenshots.sh
+source "$(dirname "$0")/lib/screenshots.sh"
 demo=${1:-build/app/wizard/wizard-demo}
-xshot=${XSHOT:-/work/shared/tools/xshot}
 out=docs/screenshots
 mkdir -p "$out" docs/manual/pictures
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+shots_begin "$scratch"
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config"
 
 # shoot STEP NAME WAIT [DEMO-ARGUMENTS...]: the step at each scale as wizard-step-NAME-*.png.
@@ -22,13 +23,13 @@ shoot() {
     local step=$1 name=$2 wait=$3
     shift 3
     for scale in ${SCALES:-1 2}; do
-        shot="$out/wizard-step-$name-$((scale * 100)).png"
-        "$xshot" --scale "$scale" --wait "$wait" "$scratch/screen.png" -- "$demo" "$step" examples \
-            "$@" >/dev/null
+        shots_x_start 1600x1000 "$scale"
+        shots_app_start "$scratch/wizard-demo.log" "$demo" "$step" examples "$@"
+        sleep "$wait"
         # The main window stands at the screen's top left corner without a frame.
-        convert "$scratch/screen.png" -crop "$((760 * scale))x$((480 * scale))+0+0" +repage \
-            -strip "$shot"
-        echo "$shot"
+        shots_screen "$out/wizard-step-$name-$((scale * 100)).png" \
+            -crop "$((760 * scale))x$((480 * scale))+0+0" +repage
+        shots_stop
     done
     # The manual shows the 100 % picture of each step.
     cp "$out/wizard-step-$name-100.png" docs/manual/pictures/

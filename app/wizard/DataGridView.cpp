@@ -25,30 +25,50 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+// A header that paints a section in two strokes: the section as the style draws it, then its
+// text where the header puts it.
+class Headings : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+  protected:
+    // The section's frame and background; its style option, for the text.
+    QStyleOptionHeader DrawSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        return option;
+    }
+
+    // The section's text within `area`.
+    void DrawLabel(QPainter* painter, QStyleOptionHeader option, const QRect& area) const {
+        option.rect = area;
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+    }
+};
+
 // The headings down the grid's left, each level with the cells of its row: the section as the
 // style draws it, its text where a cell puts its text, centred in the row less the grid line
 // under it, to the whole pixel above. (The style would centre it in the section less a margin
 // all round, to the half pixel, which sets it a pixel lower than the cells' text.)
-class RowHeadings : public QHeaderView {
+class RowHeadings : public Headings {
   public:
-    explicit RowHeadings(QTableView* table) : QHeaderView(Qt::Vertical, table), table_(table) {}
+    explicit RowHeadings(QTableView* table) : Headings(Qt::Vertical, table), table_(table) {}
 
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
         if (!rect.isValid()) {
             return;
         }
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.rect = rect;
-        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        const QStyleOptionHeader option = DrawSection(painter, rect, logicalIndex);
         const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
         const int row = rect.height() - (table_->showGrid() ? 1 : 0);
         const int text = option.fontMetrics.height();
-        option.rect = QRect(rect.left() + margin, rect.top() + (row - text) / 2,
-                            rect.width() - 2 * margin, text);
-        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+        DrawLabel(painter, option,
+                  QRect(rect.left() + margin, rect.top() + (row - text) / 2,
+                        rect.width() - 2 * margin, text));
     }
 
   private:
@@ -84,10 +104,10 @@ class TextWidths {
 
 // The column headings, each with a check box before its text when the model gives the section
 // a check state; a click on a heading with one says so.
-class CheckHeadings : public QHeaderView {
+class CheckHeadings : public Headings {
   public:
     CheckHeadings(QTableView* table, std::function<void(int section)> clicked)
-        : QHeaderView(Qt::Horizontal, table), clicked_(std::move(clicked)) {
+        : Headings(Qt::Horizontal, table), clicked_(std::move(clicked)) {
         setSectionsClickable(true);
     }
 
@@ -98,18 +118,13 @@ class CheckHeadings : public QHeaderView {
             QHeaderView::paintSection(painter, rect, logicalIndex);
             return;
         }
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.rect = rect;
-        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        const QStyleOptionHeader option = DrawSection(painter, rect, logicalIndex);
         QStyleOptionButton box;
         box.initFrom(this);
         box.rect = IndicatorRect(rect);
         box.state |= state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
-        option.rect = rect.adjusted(box.rect.right() - rect.left() + 2, 0, 0, 0);
-        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+        DrawLabel(painter, option, rect.adjusted(box.rect.right() - rect.left() + 2, 0, 0, 0));
     }
 
     QSize sectionSizeFromContents(int logicalIndex) const override {

@@ -1,9 +1,6 @@
 // plotvane-cli run as a process: exit codes, messages on stderr, results on stdout, and worlds
 // that match the ones made in-process.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "charts/ChartBuilder.h"
+#include "tests/support/CliProcess.h"
 #include "tests/support/ScriptedPrompt.h"
 #include "tests/support/TempFolder.h"
 #include "wizard/ChartPipeline.h"
@@ -50,11 +48,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
            b.substr(line, b.find('\n', at) - line) + ">";
 }
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::CliOutcome;
 
 class CliProcessTest : public ::testing::Test {
   protected:
@@ -64,31 +58,7 @@ class CliProcessTest : public ::testing::Test {
     // Runs the tool with `args`, its home and settings inside the scratch folder, in the
     // folder `cwd` when one is given.
     Outcome Run(const std::vector<std::string>& args, const std::string& cwd = "") const {
-        const std::string outPath = temp.Folder() + "stdout.txt";
-        const std::string errPath = temp.Folder() + "stderr.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(out, 1);
-            dup2(err, 2);
-            setenv("HOME", temp.Folder().c_str(), 1);
-            setenv("XDG_CONFIG_HOME", (temp.Folder() + ".config").c_str(), 1);
-            setenv("SOURCE_DATE_EPOCH", kEpoch, 1);
-            if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
-                _exit(126);
-            }
-            std::vector<char*> argv{const_cast<char*>(PLOTVANE_CLI_PATH)};
-            for (const std::string& a : args) {
-                argv.push_back(const_cast<char*>(a.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(PLOTVANE_CLI_PATH, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
+        return testing::RunCli(PLOTVANE_CLI_PATH, temp.Folder(), args, cwd);
     }
 
     std::string Example(const std::string& name) const {

@@ -20,10 +20,10 @@ struct CliOutcome {
     std::string err;
 };
 
-// Runs the tool at `program` with `args`; HOME is `home` and XDG_CONFIG_HOME is `home`.config,
-// stdout and stderr go through files in `home`.
+// Runs the tool at `program` with `args`, in the folder `cwd` when one is given; HOME is `home`
+// and XDG_CONFIG_HOME is `home`.config, stdout and stderr go through files in `home`.
 inline CliOutcome RunCli(const std::string& program, const std::string& home,
-                         const std::vector<std::string>& args) {
+                         const std::vector<std::string>& args, const std::string& cwd = "") {
     const std::string outPath = home + "stdout.txt";
     const std::string errPath = home + "stderr.txt";
     const pid_t child = fork();
@@ -34,6 +34,9 @@ inline CliOutcome RunCli(const std::string& program, const std::string& home,
         dup2(err, 2);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + ".config").c_str(), 1);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
+            _exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args) {
             argv.push_back(const_cast<char*>(a.c_str()));
