@@ -61,12 +61,15 @@ unit-test: build
 
 # The unit tests (with the replayed fuzz corpus) and the widget tests again, built with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Leaks inside Qt and fontconfig are suppressed
-# (tests/lsan.supp); the viewer tests stay out (Mesa's llvmpipe under ASan).
+# (tests/lsan.supp); the viewer tests stay out (Mesa's llvmpipe under ASan), and so they, the
+# program, which only they start, and the manual pages (made from the programs' --help) are not
+# built here.
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 asan-test:
 	@scripts/configure $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLOTVANE_SANITIZE=ON \
-		-DPLOTVANE_GUI=ON $(CMAKE_FLAGS)
+		-DPLOTVANE_GUI=ON -DPLOTVANE_VIEWER_TESTS=OFF -DPLOTVANE_MANPAGES=OFF \
+		$(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS) -L unit
 	cd $(ASAN_BUILD) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L widget
