@@ -18,16 +18,6 @@
 
 namespace plotvane {
 
-namespace {
-
-void SetListIndex(QComboBox* list, int index) {
-    if (list->currentIndex() != index) {
-        list->setCurrentIndex(index);
-    }
-}
-
-}  // namespace
-
 ChartAttributesPage::ChartAttributesPage(WizardFlow& flow, const ColorChooser& chooseColor,
                                          QWidget* parent)
     : WizardPage(flow, parent), chooseColor_(chooseColor) {

@@ -38,12 +38,6 @@ QComboBox* NewFractionList(QWidget* parent) {
     return list;
 }
 
-void SetListIndex(QComboBox* list, int index) {
-    if (list->currentIndex() != index) {
-        list->setCurrentIndex(index);
-    }
-}
-
 // Fills a list widget with `items` unless it shows them already; selects `current` (1-based,
 // -1 none). The list's signals are held meanwhile.
 void ShowList(QListWidget* list, const std::vector<std::string>& items, int current) {

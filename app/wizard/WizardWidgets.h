@@ -1,9 +1,10 @@
 // Small helpers the wizard window's pages share: text from the core's strings, naming a control
-// for a screen reader, the busy pointer, a hook on one widget's events and a text box that
-// selects its text when it gains the focus.
+// for a screen reader, setting a box or a list, the busy pointer, a hook on one widget's events
+// and a text box that selects its text when it gains the focus.
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,13 @@ inline QLabel* NewLabel(const QString& text, QWidget* parent) {
 inline void SetLineText(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
         box->setText(text);
+    }
+}
+
+// Selects entry `index` of a list (-1 none) unless it is selected already.
+inline void SetListIndex(QComboBox* list, int index) {
+    if (list->currentIndex() != index) {
+        list->setCurrentIndex(index);
     }
 }
 
