@@ -44,12 +44,8 @@ QWidget* FieldsPage::BuildColumnBreaks() {
         qobject_cast<AllignText*>(CreateControl(QString::fromLatin1(kAllignTextProgId), panel));
     Name(txtFixedWidth_, QStringLiteral("txtFixedWidth"), tr("Column breaks"));
     txtFixedWidth_->setFocusPolicy(Qt::StrongFocus);
-    if (auto* bar = txtFixedWidth_->findChild<QWidget*>(QStringLiteral("HScroll1"))) {
-        bar->setAccessibleName(tr("Scroll across the column breaks"));
-    }
-    if (auto* bar = txtFixedWidth_->findChild<QWidget*>(QStringLiteral("VScroll1"))) {
-        bar->setAccessibleName(tr("Scroll down the column breaks"));
-    }
+    NameScrollBars(*txtFixedWidth_, tr("Scroll across the column breaks"),
+                   tr("Scroll down the column breaks"));
     layout->addWidget(txtFixedWidth_, 1);
     for (const QString& text : {tr("Vertical lines signify a column break"),
                                 tr("To CREATE a break line, click at the desired position"),

@@ -18,20 +18,6 @@
 
 namespace plotvane {
 
-namespace {
-
-// The two scroll bars of a text control, named for a screen reader.
-void NameScrollBars(QWidget& control, const QString& across, const QString& down) {
-    if (auto* bar = control.findChild<QWidget*>(QStringLiteral("HScroll1"))) {
-        bar->setAccessibleName(across);
-    }
-    if (auto* bar = control.findChild<QWidget*>(QStringLiteral("VScroll1"))) {
-        bar->setAccessibleName(down);
-    }
-}
-
-}  // namespace
-
 FormatPage::FormatPage(WizardFlow& flow, ProgramContext& program, QWidget* parent)
     : WizardPage(flow, parent), program_(program) {
     QWidget* format = BuildFormat();

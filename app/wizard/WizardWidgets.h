@@ -1,6 +1,7 @@
 // Small helpers the wizard window's pages share: text from the core's strings, naming a control
-// for a screen reader, setting a box or a list, the busy pointer, a hook on one widget's events
-// and a text box that selects its text when it gains the focus.
+// or a text control's scroll bars for a screen reader, setting a box or a list, the busy
+// pointer, a hook on one widget's events and a text box that selects its text when it gains the
+// focus.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +30,17 @@ inline QString Text(std::string_view text) {
 inline void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setObjectName(name);
     widget->setAccessibleName(accessibleName);
+}
+
+// The two scroll bars of a text control (the data file view, the column breaks), named for a
+// screen reader.
+inline void NameScrollBars(QWidget& control, const QString& across, const QString& down) {
+    if (auto* bar = control.findChild<QWidget*>(QStringLiteral("HScroll1"))) {
+        bar->setAccessibleName(across);
+    }
+    if (auto* bar = control.findChild<QWidget*>(QStringLiteral("VScroll1"))) {
+        bar->setAccessibleName(down);
+    }
 }
 
 // A caption on one line.
