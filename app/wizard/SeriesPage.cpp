@@ -38,6 +38,15 @@ QComboBox* NewFractionList(QWidget* parent) {
     return list;
 }
 
+// A transparency or glow value: its check box where the chart uses the value and, while the box
+// is ticked, the list of fractions beside it at `index`.
+void ShowValue(QCheckBox* check, QComboBox* list, bool applies, bool on, int index) {
+    check->setVisible(applies);
+    check->setChecked(on);
+    list->setVisible(applies && on);
+    SetListIndex(list, index);
+}
+
 // Fills a list widget with `items` unless it shows them already; selects `current` (1-based,
 // -1 none). The list's signals are held meanwhile.
 void ShowList(QListWidget* list, const std::vector<std::string>& items, int current) {
@@ -221,10 +230,7 @@ void SeriesPage::ShowSeries() {
     const std::array<bool, 2> on{editor.transparencyOn, editor.glowOn};
     const std::array<int, 2> index{editor.transparencyIndex, editor.glowIndex};
     for (std::size_t v = 0; v < 2; ++v) {
-        chkSeriesValue_[v]->setVisible(applies[v]);
-        chkSeriesValue_[v]->setChecked(on[v]);
-        cboSeriesValue_[v]->setVisible(applies[v] && on[v]);
-        SetListIndex(cboSeriesValue_[v], on[v] ? index[v] : -1);
+        ShowValue(chkSeriesValue_[v], cboSeriesValue_[v], applies[v], on[v], on[v] ? index[v] : -1);
     }
     lblSeriesDescription_->setVisible(c.legend);
     txtSeriesDescription_->setVisible(c.legend);
@@ -395,10 +401,8 @@ void SeriesPage::ShowSurface(int k) {
     const std::array<int, 2> index{surface.transparencyIndex, surface.glowIndex};
     for (std::size_t v = 0; v < 2; ++v) {
         const std::size_t slot = 2 * static_cast<std::size_t>(k) + v;
-        chkSurfaceValue_[slot]->setVisible(c.surfaceTransparencyGlow);
-        chkSurfaceValue_[slot]->setChecked(on[v]);
-        cboSurfaceValue_[slot]->setVisible(c.surfaceTransparencyGlow && on[v]);
-        SetListIndex(cboSurfaceValue_[slot], index[v]);
+        ShowValue(chkSurfaceValue_[slot], cboSurfaceValue_[slot], c.surfaceTransparencyGlow, on[v],
+                  index[v]);
     }
 }
 
