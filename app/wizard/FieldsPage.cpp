@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/wizard/DataGridView.h"
 #include "app/wizard/WizardWidgets.h"
@@ -23,6 +24,15 @@ namespace {
 // The text qualifier list's entries, in the order of TextQualifier.
 TextQualifier QualifierAt(int index) {
     return static_cast<TextQualifier>(std::clamp(index, 0, 2));
+}
+
+// The column breaks the control shows, left to right.
+std::vector<int> ShownBreaks(const AllignText& control) {
+    std::vector<int> breaks;
+    for (int i = 1; i <= control.NumColumnDividers(); ++i) {
+        breaks.push_back(control.ColumnDivider(i));
+    }
+    return breaks;
 }
 
 }  // namespace
@@ -150,11 +160,7 @@ void FieldsPage::ShowColumnBreaks() {
         txtFixedWidth_->SetText(text);
     }
     const std::vector<int>& breaks = Chart().import.columnBreaks;
-    std::vector<int> shown;
-    for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
-        shown.push_back(txtFixedWidth_->ColumnDivider(i));
-    }
-    if (shown != breaks) {
+    if (ShownBreaks(*txtFixedWidth_) != breaks) {
         // The control shows the text from its first column here, so a break after c characters
         // is its tick spot c.
         txtFixedWidth_->SetText(text);
@@ -179,11 +185,7 @@ void FieldsPage::ShowDelimiters() {
 }
 
 void FieldsPage::OnBreaksChanged() {
-    std::vector<int>& breaks = Chart().import.columnBreaks;
-    breaks.clear();
-    for (int i = 1; i <= txtFixedWidth_->NumColumnDividers(); ++i) {
-        breaks.push_back(txtFixedWidth_->ColumnDivider(i));
-    }
+    Chart().import.columnBreaks = ShownBreaks(*txtFixedWidth_);
 }
 
 void FieldsPage::OnDelimiterChanged() {
