@@ -144,12 +144,8 @@ WorldView::WorldView(QWidget* parent)
 
 WorldView::~WorldView() {
     if (loader_ != nullptr) {
-        loader_->disconnect(this);
-        loader_->wait();
-        delete loader_;
-        loader_ = nullptr;
+        EndLoader();
     }
-    loaded_.reset();
     disconnect(contextGoing_);
     ReleaseGLResources();
     const ToolkitGuard guard(ToolkitLock());
@@ -204,16 +200,21 @@ void WorldView::StartLoader(bool keepCamera) {
     loader_->start();
 }
 
-void WorldView::FinishLoader() {
-    if (loader_ == nullptr) {
-        return;
-    }
+std::unique_ptr<LoadedWorld> WorldView::EndLoader() {
     loader_->disconnect(this);
     loader_->wait();
     delete loader_;
     loader_ = nullptr;
     std::unique_ptr<LoadedWorld> world = std::move(*loaded_);
     loaded_.reset();
+    return world;
+}
+
+void WorldView::FinishLoader() {
+    if (loader_ == nullptr) {
+        return;
+    }
+    std::unique_ptr<LoadedWorld> world = EndLoader();
     if (loadAgain_) {
         loadAgain_ = false;
         world.reset();

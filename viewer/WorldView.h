@@ -98,6 +98,8 @@ class WorldView : public QOpenGLWidget {
     void Load(bool keepCamera);
     void StartLoader(bool keepCamera);
     void FinishLoader();
+    // Waits for the running worker to end and forgets it; returns what it read.
+    std::unique_ptr<LoadedWorld> EndLoader();
     // Shows a world read by LoadedWorld::Read; the camera stays where it was when asked to.
     void Show(std::unique_ptr<LoadedWorld> world, bool keepCamera);
     bool SendToScene(SoEvent& event, QPointF position, Qt::KeyboardModifiers modifiers);
