@@ -117,10 +117,6 @@ int TextArea::AreaWidth() const {
     return ToTwips(owner_.width());
 }
 
-int TextArea::AreaHeight() const {
-    return std::max(0, ToTwips(owner_.height()) - kTextTop);
-}
-
 // The whole cells in view: the scroll bars stand over the area's right and bottom edges, so a
 // cell under a bar or cut by one is not in view, and a line that reaches it needs the bar.
 int TextArea::VisibleColumns() const {

@@ -71,7 +71,6 @@ class TextArea {
 
     // In twips, relative to the owner.
     int AreaWidth() const;
-    int AreaHeight() const;
     // Ticks and break marks are shown only left of this x.
     int RightLimit() const;
     // The number of ticks shown, counted from tick 0 (0 to 101).
