@@ -16,6 +16,10 @@ void EnsureCoin();
 // what may wait (a frame, a mouse move) only tries to take it, so that it never waits for a read.
 using ToolkitGuard = std::lock_guard<std::recursive_mutex>;
 std::recursive_mutex& ToolkitLock();
+// The lock taken only when it is free now; owns_lock() says whether it was.
+inline std::unique_lock<std::recursive_mutex> TryToolkitLock() {
+    return std::unique_lock<std::recursive_mutex>(ToolkitLock(), std::try_to_lock);
+}
 
 // Read errors are collected instead of printed. TakeReadErrors returns and forgets what was
 // collected since the last call.

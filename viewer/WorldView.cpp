@@ -68,7 +68,7 @@ class SensorPump {
     }
 
     void Schedule() {
-        std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+        const auto lock = TryToolkitLock();
         if (!lock.owns_lock()) {
             timer_.start(kBusyRetry);  // a world is being read: look again shortly
             return;
@@ -89,7 +89,7 @@ class SensorPump {
 
     void Process() {
         {
-            std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+            const auto lock = TryToolkitLock();
             if (lock.owns_lock()) {
                 SoSensorManager* sensors = SoDB::getSensorManager();
                 sensors->processTimerQueue();
@@ -371,7 +371,7 @@ bool WorldView::SendToScene(SoEvent& event, QPointF position, Qt::KeyboardModifi
 }
 
 void WorldView::mousePressEvent(QMouseEvent* event) {
-    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    const auto lock = TryToolkitLock();
     if (!lock.owns_lock()) {
         event->accept();  // busy reading a world: the press is dropped
         return;
@@ -392,7 +392,7 @@ void WorldView::mousePressEvent(QMouseEvent* event) {
 }
 
 void WorldView::mouseMoveEvent(QMouseEvent* event) {
-    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    const auto lock = TryToolkitLock();
     if (!lock.owns_lock()) {
         event->accept();
         return;
@@ -422,7 +422,7 @@ void WorldView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WorldView::mouseReleaseEvent(QMouseEvent* event) {
-    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    const auto lock = TryToolkitLock();
     if (!lock.owns_lock()) {
         drag_ = Drag::None;
         event->accept();
@@ -439,7 +439,7 @@ void WorldView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void WorldView::wheelEvent(QWheelEvent* event) {
-    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    const auto lock = TryToolkitLock();
     if (!lock.owns_lock()) {
         event->accept();
         return;
@@ -453,7 +453,7 @@ void WorldView::wheelEvent(QWheelEvent* event) {
 
 void WorldView::keyPressEvent(QKeyEvent* event) {
     constexpr float kStep = 0.1f;
-    std::unique_lock<std::recursive_mutex> lock(ToolkitLock(), std::try_to_lock);
+    const auto lock = TryToolkitLock();
     if (!lock.owns_lock()) {
         event->accept();  // busy reading a world
         return;
