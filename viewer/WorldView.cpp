@@ -222,8 +222,7 @@ void WorldView::FinishLoader() {
         return;
     }
     unsetCursor();
-    Show(world != nullptr ? std::move(world) : LoadedWorld::Read(location_.toStdString()),
-         loaderKeepsCamera_);
+    Show(std::move(world), loaderKeepsCamera_);
     emit LoadingChanged(false);
 }
 
