@@ -52,6 +52,8 @@ PreviewPage::PreviewPage(WizardFlow& flow, QWidget* parent)
     vrmlPreview_ = new WorldView(this);
     Name(vrmlPreview_, QStringLiteral("VRMLPreview"), tr("Chart preview"));
     vrmlPreview_->setFocusPolicy(Qt::StrongFocus);
+    vrmlPreview_->SetViewpointMenu(true);
+    vrmlPreview_->SetKeepViewOnReload(true);
     stack_->addWidget(vrmlPreview_);
     connect(vrmlPreview_, &WorldView::WorldLoaded, this, &PreviewPage::OnLoaded);
 }
@@ -67,10 +69,7 @@ void PreviewPage::LoadPreview() {
         stack_->setCurrentWidget(lblFailure_);
         return;
     }
-    const QString path = Text(flow_.PreviewPath());
-    vrmlPreview_->SetViewpointMenu(true);
-    vrmlPreview_->SetKeepViewOnReload(true);
-    vrmlPreview_->SetTag(path);
+    vrmlPreview_->SetTag(Text(flow_.PreviewPath()));
     if (!flow_.PreviewError().empty()) {
         lblFailure_->setText(
             tr("The preview could not be made.\n\n%1").arg(Text(flow_.PreviewError())));
