@@ -12,12 +12,6 @@
 
 namespace plotvane {
 
-namespace {
-
-constexpr int kColorSampleSize = 22;
-
-}  // namespace
-
 QColor ToQColor(std::int32_t color) {
     return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
 }

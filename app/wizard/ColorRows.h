@@ -20,6 +20,9 @@ namespace plotvane {
 QColor ToQColor(std::int32_t color);
 std::int32_t FromQColor(const QColor& color);
 
+// The size of a colour sample: a colour row's swatch is as wide, the series sample as high.
+inline constexpr int kColorSampleSize = 22;
+
 // A framed swatch of the given size, and the colour it shows.
 QFrame* NewSwatch(QWidget* parent, int width, int height);
 void Paint(QFrame* swatch, std::int32_t color);

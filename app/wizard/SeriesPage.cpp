@@ -26,7 +26,6 @@ namespace plotvane {
 namespace {
 
 constexpr int kSwatchWidth = 14;
-constexpr int kColorSampleSize = 22;
 
 // A list of the values "0.1" to "1.0".
 QComboBox* NewFractionList(QWidget* parent) {
