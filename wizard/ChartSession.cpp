@@ -187,10 +187,10 @@ bool ChartSession::ShowsSeries(int n) const {
 }
 
 void ChartSession::ShowSeries(ProgramContext& program, int n, bool on) {
-    if (n < 1 || n > FileSeriesCount() || ShowsSeries(n) == on) {
+    std::vector<int> shown = ShownSeries();
+    if (n < 1 || n > FileSeriesCount() || std::binary_search(shown.begin(), shown.end(), n) == on) {
         return;
     }
-    std::vector<int> shown = ShownSeries();
     if (on) {
         shown.insert(std::upper_bound(shown.begin(), shown.end(), n), n);
     } else {
