@@ -126,6 +126,9 @@ class ChartSession {
                     const std::vector<std::string>& pointsBefore, bool keepLabels = true);
     std::vector<std::string> SeriesNames() const;
     std::vector<std::string> PointNames() const;
+    // The series entries follow the number of series: those beyond `count` go, new ones are
+    // named after the data.
+    void FitSeriesEntries(int count);
 
     ChartDefinition definition_;
     DataCollection fileTable_;
