@@ -302,7 +302,7 @@ class Reader {
     void AppendRow();
     bool EnsureColumn(int column) { return column <= data_.ColumnCount() || GrowToColumn(column); }
     bool GrowToColumn(int column);
-    bool AddValue(int column, std::string_view field);
+    void AddValue(int column, std::string_view field);
     void CountNumber(int column) {
         counts_.numberInColumn[static_cast<std::size_t>(column - 1)] = true;
     }
@@ -623,9 +623,7 @@ void Reader::ParseDelimitedLine() {
             e = FindNextDelimiter(start);
             const std::string_view field =
                 start < line_.size() ? line_.substr(start, e == npos ? npos : e - start) : "";
-            if (!AddValue(column, WithoutQualifiers(field))) {
-                break;
-            }
+            AddValue(column, WithoutQualifiers(field));
         }
         if (e == npos) {
             break;
@@ -732,7 +730,8 @@ void Reader::ParseFixedLine() {
     }
     for (int column = 1; EnsureColumn(column); ++column) {
         b = FindNextBreak(start);
-        if (!AddValue(column, Characters(start, b == 0 ? characterCount_ : b)) || b == 0) {
+        AddValue(column, Characters(start, b == 0 ? characterCount_ : b));
+        if (b == 0) {
             break;
         }
         start = b + 1;
@@ -789,7 +788,7 @@ bool Reader::GrowToColumn(int column) {
 
 // The field's value, or the default value for now, becomes the next value of the row. A field
 // that is neither a number nor empty is asked about after the read when the preferences say so.
-bool Reader::AddValue(int column, std::string_view field) {
+void Reader::AddValue(int column, std::string_view field) {
     double value = defaultValue_;
     if (IsNumber(field, value)) {
         CountNumber(column);
@@ -804,7 +803,6 @@ bool Reader::AddValue(int column, std::string_view field) {
         }
     }
     values_.push_back(value);
-    return true;
 }
 
 bool Reader::AskForBadFields(const std::function<bool(int row, int column)>& ask) {

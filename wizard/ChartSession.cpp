@@ -187,10 +187,10 @@ bool ChartSession::ShowsSeries(int n) const {
 }
 
 void ChartSession::ShowSeries(ProgramContext& program, int n, bool on) {
-    if (n < 1 || n > FileSeriesCount() || ShowsSeries(n) == on) {
+    std::vector<int> shown = ShownSeries();
+    if (n < 1 || n > FileSeriesCount() || std::binary_search(shown.begin(), shown.end(), n) == on) {
         return;
     }
-    std::vector<int> shown = ShownSeries();
     if (on) {
         shown.insert(std::upper_bound(shown.begin(), shown.end(), n), n);
     } else {
@@ -294,22 +294,24 @@ void ChartSession::SynchroniseSeries() {
             RenameSeries(i, name);
         }
     }
-    const int old = d.SeriesEntryCount();
-    d.SetSeriesEntryCount(count);
-    for (int i = old + 1; i <= count; ++i) {
-        d.SeriesEntry(i).name = SeriesName(i);
-    }
+    FitSeriesEntries(count);
 
     const int points = PointCount();
     const int labels = std::min(static_cast<int>(d.markers.size()), points);
     for (int j = 1; j <= labels; ++j) {
         RenamePoint(j, d.markers[static_cast<std::size_t>(j - 1)]);
     }
-    d.markers.clear();
-    for (int j = 1; j <= points; ++j) {
-        d.markers.push_back(PointName(j));
-    }
+    d.markers = PointNames();
     seriesSynchronised_ = true;
+}
+
+void ChartSession::FitSeriesEntries(int count) {
+    ChartDefinition& d = definition_;
+    const int old = d.SeriesEntryCount();
+    d.SetSeriesEntryCount(count);
+    for (int i = old + 1; i <= count; ++i) {
+        d.SeriesEntry(i).name = SeriesName(i);
+    }
 }
 
 std::vector<std::string> ChartSession::SeriesNames() const {
@@ -345,11 +347,7 @@ void ChartSession::FollowData(const std::vector<std::string>& seriesBefore,
             name = SeriesName(i);
         }
     }
-    const int old = d.SeriesEntryCount();
-    d.SetSeriesEntryCount(count);
-    for (int i = old + 1; i <= count; ++i) {
-        d.SeriesEntry(i).name = SeriesName(i);
-    }
+    FitSeriesEntries(count);
 
     const int points = PointCount();
     std::vector<std::string> labels;

@@ -110,6 +110,10 @@ class ChartSession {
     void SynchroniseSeries();
     bool SeriesSynchronised() const { return seriesSynchronised_; }
 
+    // The primary data set's names of every series and of every data point, in order.
+    std::vector<std::string> SeriesNames() const;
+    std::vector<std::string> PointNames() const;
+
     // Moves the lower half of the rows into the second data set and ticks "Split data file";
     // the series entries and row labels follow the data as it is now.
     void SplitData();
@@ -124,8 +128,9 @@ class ChartSession {
     // data's names.
     void FollowData(const std::vector<std::string>& seriesBefore,
                     const std::vector<std::string>& pointsBefore, bool keepLabels = true);
-    std::vector<std::string> SeriesNames() const;
-    std::vector<std::string> PointNames() const;
+    // The series entries follow the number of series: those beyond `count` go, new ones are
+    // named after the data.
+    void FitSeriesEntries(int count);
 
     ChartDefinition definition_;
     DataCollection fileTable_;

@@ -476,8 +476,9 @@ FoundImport FindImportSettings(ChartSession& session, ProgramContext& program) {
     }
     const DataCollection& table = session.FileTable();
     found.seriesCount = session.FileSeriesCount();
+    const std::vector<int> shown = session.ShownSeries();
     for (int n = 1; n <= found.seriesCount; ++n) {
-        if (!session.ShowsSeries(n)) {
+        if (!std::binary_search(shown.begin(), shown.end(), n)) {
             found.leftOut.push_back(n);
             found.leftOutNames.push_back(session.Definition().ChartOrientation() == 1
                                              ? table.ColumnNameAt(n)

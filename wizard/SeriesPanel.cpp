@@ -43,10 +43,7 @@ bool SeriesPanel::HasCurrentSeries() const {
 void SeriesPanel::InitSeriesList() {
     const int count = session_.SeriesCount();
     session_.Definition().SetSeriesEntryCount(count);
-    seriesList_.clear();
-    for (int i = 1; i <= count; ++i) {
-        seriesList_.push_back(session_.SeriesName(i));
-    }
+    seriesList_ = session_.SeriesNames();
     curListSeries_ = count > 0 ? 1 : -1;
     ShowSeriesAttributes();
 }
@@ -177,13 +174,9 @@ void SeriesPanel::SetCurListMarker(int index) {
 
 void SeriesPanel::InitMarkerList() {
     std::vector<std::string>& markers = session_.Definition().markers;
-    markers.clear();
+    markers = session_.PointNames();
     curListMarker_ = -1;
-    const int points = session_.PointCount();
-    for (int j = 1; j <= points; ++j) {
-        markers.push_back(session_.PointName(j));
-    }
-    if (points > 0) {
+    if (!markers.empty()) {
         curListMarker_ = 1;
         ShowMarkerAttributes();
     }
