@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/RecentFiles.h"
 #include "base/Helpers.h"
 #include "base/SettingsStore.h"
 #include "base/Version.h"
@@ -282,7 +283,7 @@ CommandLineAction DispatchCommandLine(const std::vector<std::string>& given,
         }
     }
     if (action.dataPath.empty()) {
-        action.dataPath = settings.Get(kAppName, "MRU", action.definitionPath, "");
+        action.dataPath = settings.Get(kAppName, RecentFiles::kSection, action.definitionPath, "");
     }
     return action;
 }

@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -74,15 +72,6 @@ std::string CssColour(std::int32_t colour) {
     std::snprintf(text.data(), text.size(), "#%02x%02x%02x", value & 0xFFu, (value >> 8) & 0xFFu,
                   (value >> 16) & 0xFFu);
     return text.data();
-}
-
-bool ReadWhole(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 std::string SystemText(const std::error_code& code) {
@@ -180,12 +169,12 @@ bool WriteWebPage(const WebPageRequest& request, std::string& error) {
         return false;
     }
     std::string world;
-    if (!ReadWhole(request.world, world)) {
+    if (!ReadWholeFile(request.world, world)) {
         error = "cannot read the world " + request.world;
         return false;
     }
     std::string page;
-    if (request.browserFiles.empty() || !ReadWhole(files / kTemplate, page)) {
+    if (request.browserFiles.empty() || !ReadWholeFile((files / kTemplate).string(), page)) {
         error = "the web page's browser files are missing" +
                 (request.browserFiles.empty() ? std::string() : " from " + request.browserFiles);
         return false;
@@ -197,7 +186,7 @@ bool WriteWebPage(const WebPageRequest& request, std::string& error) {
                 (code ? ": " + SystemText(code) : std::string(": a file has that name"));
         return false;
     }
-    if (std::string existing; ReadWhole(folder / kTemplate, existing) &&
+    if (std::string existing; ReadWholeFile((folder / kTemplate).string(), existing) &&
                               existing.find(kGeneratorMark) == std::string::npos) {
         error = request.folder + " already holds an index.html that is not a chart page; " +
                 "choose another folder";

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -25,6 +24,7 @@
 
 #include "app/PreferencePages.h"
 #include "app/frmSelDir.h"
+#include "app/wizard/ColorRows.h"
 #include "app/wizard/WizardWidgets.h"
 #include "base/Helpers.h"
 #include "base/ProgOptions.h"
@@ -88,14 +88,6 @@ constexpr const char* kLabelReductionText =
     "Specify whether you want all row labels to show, or to spce them out by a certain amount.  "
     "Doing this will increase chart responsiveness and reduce rendering time.";
 
-QColor ToQColor(std::int32_t color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-std::int32_t FromQColor(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 // Focus that moves to a message box or a menu and comes back stays, as far as the window is
 // concerned, where it was.
 bool FocusMovesWithinWindow(const QEvent* event) {
@@ -148,13 +140,7 @@ frmOptions::frmOptions(ProgOptions& options, SettingsStore& store, UserPrompt& p
     setAccessibleName(QStringLiteral("Preferences"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    colorDialog_ = [this](std::int32_t current) -> std::optional<std::int32_t> {
-        const QColor chosen = QColorDialog::getColor(ToQColor(current), this);
-        if (!chosen.isValid()) {
-            return std::nullopt;
-        }
-        return FromQColor(chosen);
-    };
+    colorDialog_ = PlatformColorDialog(this);
 
     tabs_ = new QTabWidget(this);
     Name(tabs_, QStringLiteral("tabOptions"), QStringLiteral("Preference pages"));

@@ -19,6 +19,7 @@
 
 #include <array>
 
+#include "app/frmAbout.h"
 #include "base/Version.h"
 
 namespace plotvane {
@@ -61,10 +62,6 @@ QIcon ArrowPicture(int size, qreal scale) {
 
 }  // namespace
 
-QString frmSplash::VersionText() {
-    return QStringLiteral("Version ") + FromView(kProgramVersion);
-}
-
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
@@ -88,7 +85,7 @@ frmSplash::frmSplash(QWidget* parent)
     product->setFont(big);
     auto* maker = new QLabel(FromView(kProgramMaker), this);
     maker->setObjectName(QStringLiteral("lblCompany"));
-    auto* version = new QLabel(VersionText(), this);
+    auto* version = new QLabel(frmAbout::VersionText(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* purpose = new QLabel(tr("3D charts from tabular text data"), this);
     purpose->setObjectName(QStringLiteral("lblPurpose"));

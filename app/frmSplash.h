@@ -25,9 +25,6 @@ class frmSplash : public QWidget {
     bool ShowsFirstTime() const;
     Choice Chosen() const;
 
-    // "Version 2.0.4"
-    static QString VersionText();
-
   signals:
     // The picture button (or Enter) confirmed the option chosen; sent once.
     void choiceConfirmed(plotvane::frmSplash::Choice choice);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace plotvane {
 
@@ -29,6 +31,15 @@ std::string StemOf(std::string_view name) {
 std::string ExtensionOf(std::string_view name) {
     const auto pos = name.find('.');
     return pos == std::string_view::npos ? std::string() : std::string(name.substr(pos + 1));
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement) {

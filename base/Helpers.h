@@ -1,4 +1,4 @@
-// Text and path helpers shared by every part of the program.
+// Text, path and file helpers shared by every part of the program.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ std::string FileNameOf(std::string_view path);
 std::string StemOf(std::string_view name);
 // Everything after the first "."; "" when there is none.
 std::string ExtensionOf(std::string_view name);
+// The bytes of the file at `path`, read whole; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Every occurrence of a non-empty `find` replaced, left to right, without overlap.
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);

@@ -11,16 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <memory>
 
+#include "bench/ScratchFiles.h"
+
 namespace {
 
-QTemporaryDir& Scratch() {
-    static QTemporaryDir folder;
-    return folder;
-}
+using plotvane::Scratch;
 
 // The world of the column example, made once by plotvane-cli.
 QString ColumnWorld() {

@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "base/Helpers.h"
@@ -125,12 +123,6 @@ void CheckWorldName(const std::string& output) {
 void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value) {
     cmd.add_option("--default-value", value,
                    "The value of fields that are not numbers (default: the preference, 1)");
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.is_open() && !in.bad();
 }
 
 void ApplyDefaultValue(Session& session, const std::optional<double>& value) {

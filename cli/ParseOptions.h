@@ -42,9 +42,6 @@ void AddParseOptions(CLI::App& cmd, ParseArgs& args);
 // case; "" (no -o) passes.
 void CheckWorldName(const std::string& output);
 
-// The bytes of the file at `path`, read once; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 // --default-value, for the commands that read a data file.
 void AddDefaultValueOption(CLI::App& cmd, std::optional<double>& value);
 // Fields that are not numbers read as `value` for this run, without a question.
