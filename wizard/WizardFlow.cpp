@@ -248,7 +248,7 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                         pickedFile_ = dataPath;
                     }
                     d.dataFileName = dataPath;
-                    d.vrdFileName = program_.options.SaveDirectory() + name + ".vrd";
+                    d.vrdFileName = JoinFolder(program_.options.SaveDirectory(), name + ".vrd");
                 } else {
                     // The definition file says how to read the data; the presets only stand in
                     // for what it leaves out.
@@ -270,7 +270,8 @@ bool WizardFlow::EnterStep(int step, StepDirection direction) {
                 // A chart read from its definition file keeps the world that file names; only a
                 // new chart (or a definition naming none) gets a name made from the data file.
                 if (session_.IsNewChart() || recordedWRLFileName_.empty()) {
-                    d.wrlFileName = program_.options.ChartOutputDirectory() + name + ".wrl";
+                    d.wrlFileName =
+                        JoinFolder(program_.options.ChartOutputDirectory(), name + ".wrl");
                 }
                 import_.ShowDataFile();
             }
@@ -524,7 +525,8 @@ bool WizardFlow::ChooseFile(int k, const std::string& chosen) {
                 return false;
             }
             d.vrdFileName = path;
-            d.wrlFileName = program_.options.ChartOutputDirectory() + ChartNameOf(path) + ".wrl";
+            d.wrlFileName =
+                JoinFolder(program_.options.ChartOutputDirectory(), ChartNameOf(path) + ".wrl");
             const std::string dataPath = DataFileOf(path, program_.settings);
             if (!dataPath.empty()) {
                 folderLabels_[0] = FolderOf(dataPath);

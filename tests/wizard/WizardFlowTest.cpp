@@ -127,6 +127,18 @@ TEST_F(WizardFlowTest, NewChartNamesItsFilesAfterTheDataFile) {
     EXPECT_EQ(flow->WindowTitle(), "Plotvane Wizard - Step 2a : Select Data Type");
 }
 
+// A folder preference edited by hand may lack its closing slash; the names still go inside it.
+TEST_F(WizardFlowTest, NewChartFilesGoInsideFoldersWrittenWithoutTheirSlash) {
+    std::filesystem::create_directories(temp.Folder() + "defs");
+    std::filesystem::create_directories(temp.Folder() + "worlds");
+    context->options.SetSaveDirectory(temp.Folder() + "defs");
+    context->options.SetChartOutputDirectory(temp.Folder() + "worlds");
+    BeginNewChart("sales.csv", kSales);
+    NextTo(1);
+    EXPECT_EQ(Definition().VRDFileName(), temp.Folder() + "defs/sales.vrd");
+    EXPECT_EQ(Definition().WRLFileName(), temp.Folder() + "worlds/sales.wrl");
+}
+
 TEST_F(WizardFlowTest, DelimitedLayoutSkipsTheColumnBreakStepBothWays) {
     BeginNewChart("sales.csv", kSales);
     NextTo(1);
